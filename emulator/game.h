@@ -1,0 +1,162 @@
+// The emulated game as gamesim (or the Windows ScriptHookV.dll double) drives it: plug-ins
+// and their scripts, frames and virtual time, the keyboard, assets, faults and events. The
+// host functions the plug-ins call (scriptWait, nativeCall, GetTickCount, ...) act on the one
+// current Game.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../script_frame/host.h"
+#include "world.h"
+
+class Fibre;
+
+struct Plugin {
+    std::string name;
+    ModuleHandle module = nullptr;
+    ScriptMainFn scriptMain = nullptr;
+    std::vector<KeyboardHandlerFn> keyboardHandlers;
+    std::unique_ptr<Fibre> fibre;
+    bool started = false;
+    bool waiting = false;
+    std::uint64_t waitFrame = 0; // frame in which scriptWait was called
+    std::uint32_t waitStart = 0; // tick at that call
+    std::uint32_t waitMs = 0;
+    bool returned = false;
+    Plugin();
+    ~Plugin();
+};
+
+// One line of the timeline; gamesim prints it with the frame and the game clock.
+struct GameEvent {
+    std::uint64_t frame;
+    GameClock clock;
+    std::string text;
+};
+
+class Game {
+  public:
+    Game();
+    ~Game();
+
+    // --- set-up ---
+    void SetFps(int fps) { fps_ = fps; }
+    int Fps() const { return fps_; }
+    void SetBoot(std::uint32_t bootMs) { boot_ = bootMs; }
+    void SetAssetDelay(int frames) { assetDelay_ = frames; } // -1: assets never load
+    void SetKeyRepeat(bool on) { keyRepeat_ = on; }
+    void SetGameDirectory(const std::string& dir) { gameDir_ = dir; }
+    const std::string& GameDirectory() const { return gameDir_; }
+
+    // Plug-in loading: registrations made between Begin and End belong to that plug-in.
+    int BeginLoading(const std::string& name, ModuleHandle module);
+    void EndLoading();
+    const std::vector<std::unique_ptr<Plugin>>& Plugins() const { return plugins_; }
+    int PluginIndexByName(const std::string& name) const;
+
+    // --- time ---
+    void RunFrames(std::uint64_t count);
+    std::uint64_t Frame() const { return frame_; } // frames completed so far
+    std::uint32_t TickOfFrame(std::uint64_t frame) const;
+    std::uint32_t Now() const { return now_; } // what GetTickCount answers now
+
+    // --- keyboard (delivered between frames) ---
+    void KeyDown(int vk);
+    void KeyUp(int vk);
+    short AsyncKeyState(int vk);
+
+    // --- player set-up helpers ---
+    void SetPlayerModel(const std::string& model); // new ped handle
+    void NameHash(const std::string& name);        // remember a name for its hash
+
+    // --- state ---
+    World world;
+    std::vector<std::string> faults;
+    void Fault(const std::string& what);
+    void Event(const std::string& text);
+    void SetEventSink(std::function<void(const GameEvent&)> sink) { eventSink_ = std::move(sink); }
+    void SetTraceFile(std::FILE* file) { trace_ = file; }
+    std::FILE* TraceFile() const { return trace_; }
+    void FileWritten(const std::string& name); // for the timeline
+
+    // --- used by the host functions and natives ---
+    Plugin* Current() const { return current_; }
+    int CurrentIndex() const { return currentIndex_; }
+    bool AssetLoaded(const std::string& kind, const std::string& name);
+    void RequestAsset(const std::string& kind, const std::string& name);
+    void ScriptWait(std::uint32_t ms);
+    void RegisterScript(ModuleHandle module, ScriptMainFn main);
+    void UnregisterScript(ScriptMainFn main);
+    void RegisterKeyboardHandler(KeyboardHandlerFn handler);
+    void UnregisterKeyboardHandler(KeyboardHandlerFn handler);
+    int NewHandle() { return nextHandle_++; }
+
+  private:
+    void RunOneFrame();
+    void EndFrame(std::uint32_t tick, std::uint32_t nextTick);
+    void AdvanceClock(std::uint32_t ms);
+    void DeliverKey(int vk, bool wasDown, bool isUp);
+    void DeliverRepeats(std::uint32_t upTo);
+    void DiffScreen();
+
+    int fps_ = 60;
+    std::uint32_t boot_ = 60000;
+    int assetDelay_ = 2;
+    bool keyRepeat_ = true;
+    std::string gameDir_ = ".";
+    std::uint64_t frame_ = 0;
+    std::uint32_t now_ = 60000;
+    std::uint32_t clockRemainder_ = 0; // tick ms not yet turned into game seconds, times 3
+    std::vector<std::unique_ptr<Plugin>> plugins_;
+    int loading_ = -1;
+    Plugin* current_ = nullptr;
+    int currentIndex_ = -1;
+    std::function<void(const GameEvent&)> eventSink_;
+    std::FILE* trace_ = nullptr;
+
+    struct KeyState {
+        bool down = false;
+        bool pressedSinceAsked = false;
+        std::uint32_t nextRepeat = 0;
+    };
+    KeyState keys_[256];
+
+    struct AssetRequest {
+        std::string kind, name;
+        std::uint64_t firstRequestFrame;
+    };
+    std::vector<AssetRequest> assets_;
+    int nextHandle_ = 100;
+
+    std::vector<std::string> lastStatus_; // per plug-in, for the timeline
+    std::vector<std::string> lastMenu_;
+    std::vector<int> lastCash_;
+    int lastHealth_ = -1;
+};
+
+// The one game the host functions act on.
+extern Game* currentGame;
+
+// A native handler reads its arguments and writes its result here.
+struct NativeCall {
+    std::uint64_t hash = 0;
+    int argc = 0;
+    std::uint64_t args[32] = {};
+    std::uint64_t* result = nullptr; // three slots
+
+    int Int(int i) const { return static_cast<int>(static_cast<std::uint32_t>(args[i])); }
+    std::uint32_t U32(int i) const { return static_cast<std::uint32_t>(args[i]); }
+    bool Bool(int i) const { return static_cast<std::uint32_t>(args[i]) != 0; }
+    float Float(int i) const;
+    const char* Str(int i) const { return reinterpret_cast<const char*>(args[i]); }
+    template <typename T> T* Ptr(int i) const { return reinterpret_cast<T*>(args[i]); }
+    void ReturnInt(int v) const { result[0] = static_cast<std::uint32_t>(v); }
+    void ReturnBool(bool v) const { result[0] = v ? 1u : 0u; }
+    void ReturnFloat(float v) const;
+    void ReturnVector(float x, float y, float z) const;
+};

@@ -1,0 +1,140 @@
+// The emulated game's world: everything the natives read and change, and what the screen
+// showed in the last completed frame. Plain data; the natives (natives_*.cpp) and the host
+// (game.cpp) change it, gamesim reads it for expectations, state JSON and pictures.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct Colour {
+    int r = 0, g = 0, b = 0, a = 255;
+};
+
+struct TextDraw {
+    int plugin = -1;
+    std::string text;
+    float x = 0, y = 0;
+    int font = 0;
+    float scale = 1.0f;
+    Colour colour{255, 255, 255, 255};
+    bool centre = false;
+    float wrapMin = 0.0f, wrapMax = 1.0f;
+    bool outline = false;
+};
+
+struct RectDraw {
+    int plugin = -1;
+    float x = 0, y = 0, w = 0, h = 0; // centre and size, screen fractions
+    Colour colour;
+};
+
+struct MarkerDraw {
+    int plugin = -1;
+    int type = 0;
+    float x = 0, y = 0, z = 0;
+    float sx = 0, sy = 0, sz = 0;
+    Colour colour;
+};
+
+struct MenuView {
+    std::string title;
+    std::vector<std::string> lines; // top to bottom
+    int highlighted = -1;
+};
+
+// What one frame put on the screen, per plug-in where it matters.
+struct ScreenFrame {
+    std::vector<TextDraw> texts;
+    std::vector<RectDraw> rects;
+    std::vector<MarkerDraw> markers;
+};
+
+struct BlipState {
+    int plugin = -1;
+    int handle = 0;
+    float x = 0, y = 0, z = 0;
+    int sprite = 1;
+    int display = 2;
+    bool shortRange = false;
+};
+
+struct PropState {
+    int plugin = -1;
+    int handle = 0;
+    std::uint32_t modelHash = 0;
+    std::string model;
+    float x = 0, y = 0, z = 0;
+    bool attached = false;
+    int attachedTo = 0;
+    int bone = 0;
+    float offset[3] = {0, 0, 0};
+    float rotation[3] = {0, 0, 0};
+};
+
+struct SoundEvent {
+    std::uint64_t frame = 0;
+    int plugin = -1;
+    std::string name, set;
+};
+
+struct ParticleEvent {
+    std::uint64_t frame = 0;
+    int plugin = -1;
+    std::string asset, effect;
+    int bone = 0;
+    float scale = 0;
+};
+
+struct PlayerState {
+    std::string model = "player_zero";
+    std::uint32_t modelHash = 0x0D7114C9;
+    int ped = 1;
+    float x = 0, y = 0, z = 0;
+    int health = 200, maxHealth = 200;
+    int wanted = 0;
+    bool inVehicle = false, dead = false, arrested = false, frozen = false;
+    std::uint32_t weapon = 0xA2719263; // unarmed
+    bool drunk = false;
+    bool ambientAnims = true;
+    std::string movementClipset, alternateIdle, anim;
+    std::uint32_t animEndsAt = 0; // tick
+    float gameplayShake = 0, cinematicShake = 0, shakeAmplitude = 0;
+};
+
+// Game clock. `month` is zero-based as the natives see it; the state JSON shows it 1-based.
+struct GameClock {
+    int year = 2013, month = 8, day = 17;
+    int hour = 12, minute = 0, second = 0;
+};
+
+enum class Fade { In, FadingOut, Out, FadingIn };
+
+struct World {
+    PlayerState player;
+    std::map<std::uint32_t, int> stats; // integer statistics by hash
+    GameClock clock;
+    Fade fade = Fade::In;
+    std::uint32_t fadeEndsAt = 0; // tick
+    int screenWidth = 1280, screenHeight = 720;
+
+    std::vector<BlipState> blips; // alive now, in creation order
+    std::vector<PropState> props; // alive now
+    std::vector<SoundEvent> sounds;       // everything so far
+    std::vector<ParticleEvent> particles; // everything so far
+
+    ScreenFrame drawing;   // the frame being drawn now
+    ScreenFrame lastFrame; // the last completed frame
+
+    std::map<std::uint32_t, std::string> hashNames; // names seen through GET_HASH_KEY and setup
+};
+
+// Jenkins' one-at-a-time over the text, ASCII upper case folded to lower and '\' to '/'.
+std::uint32_t GameHash(const std::string& text);
+
+// The status text and menu a plug-in drew in a frame (empty optional = none drawn).
+bool StatusOf(const ScreenFrame& frame, int plugin, std::string* text);
+bool MenuOf(const ScreenFrame& frame, int plugin, MenuView* menu);
+
+int DaysInMonth(int year, int zeroBasedMonth);

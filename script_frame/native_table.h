@@ -1,0 +1,118 @@
+// Every game native either plug-in calls, declared once: name, hash, result type and
+// argument types. The plug-ins get typed wrappers from this table (natives.h); the
+// emulated game keys its handlers and its argument-count check on the same rows.
+#pragma once
+
+#include <cstdint>
+
+typedef int Ped;
+typedef int Player;
+typedef int Entity;
+typedef int Blip;
+typedef int Object;
+typedef int Vehicle;
+typedef std::uint32_t Hash;
+
+// A 3-float vector as natives return it: each float in the low half of its own 8-byte slot.
+struct Vector3 {
+    float x;
+    std::uint32_t padX;
+    float y;
+    std::uint32_t padY;
+    float z;
+    std::uint32_t padZ;
+};
+static_assert(sizeof(Vector3) == 24, "a vector result spans three 8-byte slots");
+
+// X(name, hash, result type, argument types...)
+#define LW_NATIVE_TABLE(X)                                                                         \
+    /* player and peds */                                                                          \
+    X(PLAYER_PED_ID, 0xD80958FC74E988A6, Ped)                                                      \
+    X(PLAYER_ID, 0x4F8644AF03D0E0D6, Player)                                                       \
+    X(GET_ENTITY_COORDS, 0x3FEF770D40960D5A, Vector3, Entity, bool)                                \
+    X(GET_PLAYER_WANTED_LEVEL, 0xE28E54788CE8F12D, int, Player)                                    \
+    X(GET_DISTANCE_BETWEEN_COORDS, 0xF1B760881820C952, float, float, float, float, float, float,   \
+      float, bool)                                                                                 \
+    X(FREEZE_ENTITY_POSITION, 0x428CA6DBD1094446, void, Entity, bool)                              \
+    X(IS_PLAYER_DEAD, 0x424D4687FA1E5652, bool, Player)                                            \
+    X(IS_ENTITY_DEAD, 0x5F9532F3B5CC2551, bool, Entity)                                            \
+    X(IS_PLAYER_BEING_ARRESTED, 0x388A47C51ABDAC8E, bool, Player, bool)                            \
+    X(IS_PED_MODEL, 0xC9D55B1A358A5BF7, bool, Ped, Hash)                                           \
+    X(IS_PED_IN_ANY_VEHICLE, 0x997ABD671D25CA0B, bool, Ped, bool)                                  \
+    X(_0x6094AD011A2EA87D, 0x6094AD011A2EA87D, Vehicle, Ped)                                       \
+    X(GET_ENTITY_HEALTH, 0xEEF059FAD016D209, int, Entity)                                          \
+    X(GET_ENTITY_MAX_HEALTH, 0x15D757606D170C3C, int, Entity)                                      \
+    X(SET_ENTITY_HEALTH, 0x6B76DC1F3AE6E6A3, void, Entity, int)                                    \
+    X(GET_CURRENT_PED_WEAPON, 0x3A87E44BB9A01D54, bool, Ped, Hash*, bool)                          \
+    X(SET_CURRENT_PED_WEAPON, 0xADF692B254977C0C, void, Ped, Hash, bool)                           \
+    X(DISABLE_ALL_CONTROL_ACTIONS, 0x5F4B6931816E599B, void, int)                                  \
+    X(GET_HASH_KEY, 0xD24D37CC275948CC, Hash, const char*)                                         \
+    /* statistics */                                                                               \
+    X(STAT_GET_INT, 0x767FBC2AC802EF3D, bool, Hash, int*, int)                                     \
+    X(STAT_SET_INT, 0xB3271D7AB655B441, bool, Hash, int, bool)                                     \
+    /* screen text, rectangles, sounds */                                                          \
+    X(SET_TEXT_FONT, 0x66E0276CC5F6B9DA, void, int)                                                \
+    X(SET_TEXT_SCALE, 0x07C837F9A01C34C9, void, float, float)                                      \
+    X(SET_TEXT_COLOUR, 0xBE6B23FFA53FB442, void, int, int, int, int)                               \
+    X(SET_TEXT_WRAP, 0x63145D9C883A1A70, void, float, float)                                       \
+    X(SET_TEXT_CENTRE, 0xC02F4DBFB51D988B, void, bool)                                             \
+    X(SET_TEXT_DROPSHADOW, 0x465C84BC39F1C351, void, int, int, int, int, int)                      \
+    X(SET_TEXT_EDGE, 0x441603240D202FA6, void, int, int, int, int, int)                            \
+    X(_SET_TEXT_ENTRY, 0x25FBB336DF1804CB, void, const char*)                                      \
+    X(_ADD_TEXT_COMPONENT_STRING, 0x6C188BE134E074AA, void, const char*)                           \
+    X(_DRAW_TEXT, 0xCD015E5BB0D96A57, void, float, float)                                          \
+    X(_SET_TEXT_GXT_ENTRY, 0x521FB041D93DD0E4, void, const char*)                                  \
+    X(_GET_TEXT_SCREEN_LINE_COUNT, 0x9040DFB09BE75706, int, float, float)                          \
+    X(_GET_TEXT_SCALE_HEIGHT, 0xDB88A37483346780, float, float, int)                               \
+    X(GET_SCREEN_RESOLUTION, 0x888D57E407E63624, void, int*, int*)                                 \
+    X(DRAW_RECT, 0x3A618A217E5154F0, void, float, float, float, float, int, int, int, int)         \
+    X(PLAY_SOUND_FRONTEND, 0x67C540AA08E4A6F5, void, int, const char*, const char*, bool)          \
+    X(DO_SCREEN_FADE_OUT, 0x891B5B39AC6302AF, void, int)                                           \
+    X(DO_SCREEN_FADE_IN, 0xD4E8E24955024033, void, int)                                            \
+    /* markers and blips */                                                                        \
+    X(DRAW_MARKER, 0x28477EC23D892089, void, int, float, float, float, float, float, float, float, \
+      float, float, float, float, float, int, int, int, int, bool, bool, int, bool, const char*,   \
+      const char*, bool)                                                                           \
+    X(ADD_BLIP_FOR_COORD, 0x5A039BB0BCA604B6, Blip, float, float, float)                           \
+    X(SET_BLIP_SPRITE, 0xDF735600A4696DAF, void, Blip, int)                                        \
+    X(SET_BLIP_DISPLAY, 0x9029B2F3DA924928, void, Blip, int)                                       \
+    X(SET_BLIP_AS_SHORT_RANGE, 0xBE8BE4FE60E27B72, void, Blip, bool)                               \
+    X(REMOVE_BLIP, 0x86A652570E5F25DD, void, Blip*)                                                \
+    /* props, animations, effects */                                                               \
+    X(REQUEST_ANIM_DICT, 0xD3BD40951412FEF6, void, const char*)                                    \
+    X(HAS_ANIM_DICT_LOADED, 0xD031A9162D01088C, bool, const char*)                                 \
+    X(CREATE_OBJECT, 0x509D5878EB39E842, Object, Hash, float, float, float, bool, bool, bool)      \
+    X(DELETE_OBJECT, 0x539E0AE3E6634B9F, void, Object*)                                            \
+    X(GET_PED_BONE_INDEX, 0x3F428D08BE5AAE31, int, Ped, int)                                       \
+    X(ATTACH_ENTITY_TO_ENTITY, 0x6B9BBD38AB0796DF, void, Entity, Entity, int, float, float, float, \
+      float, float, float, bool, bool, bool, bool, int, bool)                                      \
+    X(TASK_PLAY_ANIM, 0xEA47FE3719165B94, void, Ped, const char*, const char*, float, float, int,  \
+      int, float, bool, bool, bool)                                                                \
+    X(REQUEST_NAMED_PTFX_ASSET, 0xB80D8756B4668AB6, void, const char*)                             \
+    X(HAS_NAMED_PTFX_ASSET_LOADED, 0x8702416E512EC454, bool, const char*)                          \
+    X(_SET_PTFX_ASSET_NEXT_CALL, 0x6C38AF3693A69A91, void, const char*)                            \
+    X(START_PARTICLE_FX_NON_LOOPED_ON_PED_BONE, 0x0E7E72961BA18619, bool, const char*, Ped, float, \
+      float, float, float, float, float, int, float, bool, bool, bool)                             \
+    /* drunkenness */                                                                              \
+    X(SHAKE_CINEMATIC_CAM, 0xDCE214D9ED58F3CF, void, const char*, float)                           \
+    X(SHAKE_GAMEPLAY_CAM, 0xFD55E49555E017CF, void, const char*, float)                            \
+    X(SET_CAM_SHAKE_AMPLITUDE, 0xD93DB43B82BC0D00, void, int, float)                               \
+    X(SET_PED_MOVEMENT_CLIPSET, 0xAF8A94EDE7712BEF, void, Ped, const char*, float)                 \
+    X(RESET_PED_MOVEMENT_CLIPSET, 0xAA74EC0CB0AAEA2C, void, Ped, float)                            \
+    X(_0x6373D1349925A70E, 0x6373D1349925A70E, void, Ped, bool)                                    \
+    X(SET_PED_ALTERNATE_MOVEMENT_ANIM, 0x90A43CC281FFAB46, void, Ped, int, const char*,            \
+      const char*, float, bool)                                                                    \
+    X(CLEAR_PED_ALTERNATE_MOVEMENT_ANIM, 0xD8D19675ED5FBDCE, void, Ped, int, float)                \
+    X(_SET_PED_IS_DRUNK, 0x95D2D383D5396B8A, void, Ped, bool)                                      \
+    /* clock */                                                                                    \
+    X(GET_CLOCK_HOURS, 0x25223CA6B4D20B7F, int)                                                    \
+    X(GET_CLOCK_MINUTES, 0x13D2B8ADD79640F2, int)                                                  \
+    X(GET_CLOCK_YEAR, 0x961777E64BDAF717, int)                                                     \
+    X(GET_CLOCK_MONTH, 0xBBC72712E80257A1, int)                                                    \
+    X(GET_CLOCK_DAY_OF_MONTH, 0x3D10BC92A4DB1D35, int)                                             \
+    X(SET_CLOCK_TIME, 0x47C3B5848C3E45D8, void, int, int, int)                                     \
+    X(SET_CLOCK_DATE, 0xB096419DF0D06CE7, void, int, int, int)
+
+template <typename... Args> struct NativeArgCount {
+    static constexpr int value = static_cast<int>(sizeof...(Args));
+};

@@ -1,0 +1,77 @@
+// Typed native calls. Each row of native_table.h becomes one callable object named like the
+// native (PLAYER_PED_ID(), DRAW_RECT(...)) that runs the invocation protocol: nativeInit with
+// the hash, one 64-bit slot per argument, nativeCall, and the result read through the
+// returned pointer before any other native is called.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "host.h"
+#include "native_table.h"
+
+namespace invoke {
+
+// Integers, booleans and handles go in zero-extended from 32 bits, so -1 fills the low half only.
+inline void PushArg(int value) { nativePush64(static_cast<std::uint32_t>(value)); }
+inline void PushArg(std::uint32_t value) { nativePush64(value); }
+inline void PushArg(bool value) { nativePush64(value ? 1u : 0u); }
+inline void PushArg(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    nativePush64(bits);
+}
+inline void PushArg(const char* text) { nativePush64(reinterpret_cast<std::uintptr_t>(text)); }
+inline void PushArg(int* out) { nativePush64(reinterpret_cast<std::uintptr_t>(out)); }
+inline void PushArg(std::uint32_t* out) { nativePush64(reinterpret_cast<std::uintptr_t>(out)); }
+
+template <typename R> struct Result;
+template <> struct Result<void> {
+    static void Read(const std::uint64_t*) {}
+};
+template <> struct Result<int> {
+    static int Read(const std::uint64_t* slots) {
+        return static_cast<int>(static_cast<std::uint32_t>(slots[0]));
+    }
+};
+template <> struct Result<std::uint32_t> {
+    static std::uint32_t Read(const std::uint64_t* slots) {
+        return static_cast<std::uint32_t>(slots[0]);
+    }
+};
+template <> struct Result<bool> {
+    static bool Read(const std::uint64_t* slots) {
+        return static_cast<std::uint32_t>(slots[0]) != 0;
+    }
+};
+template <> struct Result<float> {
+    static float Read(const std::uint64_t* slots) {
+        const std::uint32_t bits = static_cast<std::uint32_t>(slots[0]);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+};
+template <> struct Result<Vector3> {
+    static Vector3 Read(const std::uint64_t* slots) {
+        Vector3 value;
+        std::memcpy(&value, slots, sizeof value);
+        return value;
+    }
+};
+
+template <std::uint64_t H, typename R, typename... Args> struct Native {
+    static constexpr std::uint64_t hash = H;
+    R operator()(Args... args) const {
+        nativeInit(H);
+        (PushArg(args), ...);
+        return Result<R>::Read(nativeCall());
+    }
+};
+
+} // namespace invoke
+
+#define LW_DECLARE_NATIVE(name, hash, R, ...)                                                      \
+    inline constexpr invoke::Native<hash, R __VA_OPT__(, ) __VA_ARGS__> name{};
+LW_NATIVE_TABLE(LW_DECLARE_NATIVE)
+#undef LW_DECLARE_NATIVE

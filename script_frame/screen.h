@@ -1,0 +1,23 @@
+// What a plug-in shows besides blips and markers: the StatusLine, menu lines and menu pages,
+// and the two frontend sounds. Everything is immediate mode: drawn for the current frame only.
+#pragma once
+
+#include <string>
+
+extern std::string statusLine;
+
+void SetStatusLine(const std::string& text);
+void DrawStatusLine();
+
+// The three menus differ only in the colour of their title line.
+enum MenuMember { InventoryMenuMember, Store247MenuMember, LiquorStoreMenuMember };
+
+void DrawMenuLine(MenuMember member, const std::string& caption, float lineWidth, float lineHeight,
+                  float lineTop, float textLeft, bool highlighted, bool title);
+
+// One frame of a menu: title, every plain line, then the highlighted line last.
+void DrawMenuPage(MenuMember member, const std::string& title, const std::string* lines,
+                  int lineCount, int highlighted);
+
+void PlayNavSound();
+void PlayRefusalSound();
