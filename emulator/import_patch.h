@@ -1,0 +1,9 @@
+// Windows only: pointing a loaded module's imports at functions of our own. gamesim.exe uses it
+// to give the plug-ins the emulated game's clock and key state in place of the system's, while
+// the .asi files stay byte for byte the ones players install.
+#pragma once
+
+// Overwrites the import-address slot through which `module` calls `function` of `dll` (names
+// compared without regard to case) so that calls go to `replacement`. Returns the number of
+// slots changed: 0 when the module does not import that function by name.
+int PointImportAt(void* module, const char* dll, const char* function, void* replacement);

@@ -1,0 +1,110 @@
+# Reads a plug-in's import and export tables with objdump -p and fails on anything a player's
+# game folder might not satisfy or the plug-ins must not reach for:
+#   - a DLL other than KERNEL32, USER32, msvcrt and ScriptHookV;
+#   - from ScriptHookV.dll, anything but the decorated names of script_frame/ScriptHookV.def
+#     (all eight must be there: the entry registers, the script waits and calls natives);
+#   - from USER32, anything but GetAsyncKeyState;
+#   - from KERNEL32 and msvcrt, anything beyond GetTickCount and the two profile functions,
+#     unless the statically linked runtime imports it by itself (BASELINE, a module built the
+#     same way from nothing but standard-library code);
+#   - an export other than DllMain.
+# Usage: cmake -DOBJDUMP=... -DMODULE=x.asi -DBASELINE=runtime_baseline.dll -DHOST_DEF=... -P
+cmake_minimum_required(VERSION 3.25)
+
+# Reads MODULE's tables into <prefix>_dlls (lower-case names), <prefix>_<dll> (imported names)
+# and <prefix>_exports.
+function(ReadTables module prefix)
+    execute_process(COMMAND ${OBJDUMP} -p ${module} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "objdump -p ${module} failed")
+    endif()
+    # Brackets would keep CMake from splitting the lines.
+    string(REPLACE "[" "<" dump "${dump}")
+    string(REPLACE "]" ">" dump "${dump}")
+    string(REPLACE ";" "," dump "${dump}")
+    string(REPLACE "\n" ";" lines "${dump}")
+    set(dll "")
+    set(inExports FALSE)
+    set(dlls "")
+    set(exports "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^\tDLL Name: (.+)$")
+            string(TOLOWER "${CMAKE_MATCH_1}" dll)
+            list(APPEND dlls ${dll})
+            set(${prefix}_${dll} "")
+        elseif(line MATCHES "^<Ordinal/Name Pointer> Table")
+            set(inExports TRUE)
+        elseif(line STREQUAL "")
+            set(dll "")
+            set(inExports FALSE)
+        elseif(NOT dll STREQUAL "" AND line MATCHES "^\t[0-9a-f]+\t +[0-9]+  (.+)$")
+            list(APPEND ${prefix}_${dll} "${CMAKE_MATCH_1}")
+        elseif(inExports AND line MATCHES "^\t< *[0-9]+> (.+)$")
+            list(APPEND exports "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    set(${prefix}_dlls ${dlls} PARENT_SCOPE)
+    set(${prefix}_exports ${exports} PARENT_SCOPE)
+    foreach(dll IN LISTS dlls)
+        set(${prefix}_${dll} ${${prefix}_${dll}} PARENT_SCOPE)
+    endforeach()
+endfunction()
+
+ReadTables(${MODULE} module)
+ReadTables(${BASELINE} baseline)
+get_filename_component(moduleName ${MODULE} NAME)
+set(problems "")
+
+file(STRINGS ${HOST_DEF} defLines REGEX "==")
+set(hostNames "")
+foreach(line IN LISTS defLines)
+    if(line MATCHES "== *([^ ]+)")
+        list(APPEND hostNames "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+list(LENGTH hostNames hostCount)
+if(NOT hostCount EQUAL 8)
+    message(FATAL_ERROR "expected the eight host operations in ${HOST_DEF}, found ${hostCount}")
+endif()
+
+set(ownAllowed_kernel32.dll GetTickCount GetPrivateProfileIntA WritePrivateProfileStringA)
+set(ownAllowed_user32.dll GetAsyncKeyState)
+set(ownAllowed_msvcrt.dll "")
+set(ownAllowed_scripthookv.dll ${hostNames})
+
+foreach(dll IN LISTS module_dlls)
+    if(NOT dll MATCHES "^(kernel32|user32|msvcrt|scripthookv)\\.dll$")
+        list(APPEND problems "imports from ${dll}: ${module_${dll}}")
+        continue()
+    endif()
+    foreach(name IN LISTS module_${dll})
+        if(name IN_LIST ownAllowed_${dll})
+            continue()
+        endif()
+        if(NOT dll MATCHES "^(user32|scripthookv)" AND name IN_LIST baseline_${dll})
+            continue()
+        endif()
+        list(APPEND problems "imports ${name} from ${dll}")
+    endforeach()
+endforeach()
+
+if(NOT "scripthookv.dll" IN_LIST module_dlls)
+    list(APPEND problems "does not import from ScriptHookV.dll")
+endif()
+foreach(name IN LISTS hostNames)
+    if(NOT name IN_LIST module_scripthookv.dll)
+        list(APPEND problems "does not import ${name} from ScriptHookV.dll")
+    endif()
+endforeach()
+
+if(NOT module_exports STREQUAL "DllMain")
+    list(JOIN module_exports ", " exportText)
+    list(APPEND problems "exports ${exportText} instead of DllMain alone")
+endif()
+
+if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "${moduleName}:\n  ${text}")
+endif()
+list(LENGTH module_dlls dllCount)
+message(STATUS "${moduleName}: ${dllCount} DLLs (${module_dlls}), ScriptHookV imports as declared")
