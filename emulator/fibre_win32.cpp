@@ -15,6 +15,18 @@ struct Fibre::Impl {
 };
 
 static Fibre::Impl* running = nullptr;
+static void* hostFibre = nullptr; // the thread that resumes scripts, made a fibre once
+
+// The fibre switching now: a script's, or the host thread's.
+static void* ThisFibre() {
+    if (running != nullptr) {
+        return running->fibre;
+    }
+    if (hostFibre == nullptr) {
+        hostFibre = ConvertThreadToFiber(nullptr);
+    }
+    return hostFibre;
+}
 
 static void WINAPI FibreStart(void* parameter) {
     Fibre::Impl* impl = static_cast<Fibre::Impl*>(parameter);
@@ -39,11 +51,8 @@ Fibre::~Fibre() {
 }
 
 void Fibre::Resume() {
-    if (!IsThreadAFiber()) {
-        ConvertThreadToFiber(nullptr);
-    }
     Impl* previous = running;
-    impl_->resumedFrom = GetCurrentFiber();
+    impl_->resumedFrom = ThisFibre();
     running = impl_;
     SwitchToFiber(impl_->fibre);
     running = previous;

@@ -7,3 +7,7 @@
 // compared without regard to case) so that calls go to `replacement`. Returns the number of
 // slots changed: 0 when the module does not import that function by name.
 int PointImportAt(void* module, const char* dll, const char* function, void* replacement);
+
+// Points a loaded plug-in's GetTickCount and GetAsyncKeyState at the current Game's virtual
+// clock and key state. Returns the number of slots changed (0 to 2).
+int PointAtEmulatedGame(void* module);

@@ -16,6 +16,14 @@ typedef std::uint32_t DWORD;
 #define LW_IMPORT
 #endif
 
+// Our Windows double of ScriptHookV.dll defines the host operations itself (LW_BUILDING_HOST);
+// everything else imports them.
+#if defined(LW_BUILDING_HOST)
+#define LW_HOST_OP
+#else
+#define LW_HOST_OP LW_IMPORT
+#endif
+
 typedef void* ModuleHandle; // HINSTANCE
 typedef void (*ScriptMainFn)();
 typedef void (*KeyboardHandlerFn)(DWORD key, std::uint16_t repeats, std::uint8_t scanCode,
@@ -23,14 +31,14 @@ typedef void (*KeyboardHandlerFn)(DWORD key, std::uint16_t repeats, std::uint8_t
 
 extern "C" {
 // ScriptHookV
-LW_IMPORT void scriptRegister(ModuleHandle module, ScriptMainFn scriptMain);
-LW_IMPORT void scriptUnregister(ScriptMainFn scriptMain);
-LW_IMPORT void keyboardHandlerRegister(KeyboardHandlerFn handler);
-LW_IMPORT void keyboardHandlerUnregister(KeyboardHandlerFn handler);
-LW_IMPORT void scriptWait(DWORD ms);
-LW_IMPORT void nativeInit(std::uint64_t hash);
-LW_IMPORT void nativePush64(std::uint64_t value);
-LW_IMPORT std::uint64_t* nativeCall();
+LW_HOST_OP void scriptRegister(ModuleHandle module, ScriptMainFn scriptMain);
+LW_HOST_OP void scriptUnregister(ScriptMainFn scriptMain);
+LW_HOST_OP void keyboardHandlerRegister(KeyboardHandlerFn handler);
+LW_HOST_OP void keyboardHandlerUnregister(KeyboardHandlerFn handler);
+LW_HOST_OP void scriptWait(DWORD ms);
+LW_HOST_OP void nativeInit(std::uint64_t hash);
+LW_HOST_OP void nativePush64(std::uint64_t value);
+LW_HOST_OP std::uint64_t* nativeCall();
 
 // Windows
 LW_IMPORT DWORD GetTickCount(void);
