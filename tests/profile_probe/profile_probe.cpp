@@ -1,0 +1,67 @@
+// Reads every hand-edited INI file of the profile case table through GetPrivateProfileIntA
+// exactly as the plug-ins call it (".\caseN.ini" in the current game folder) and prints one line
+// per case: name, the value read, what Windows reads, what Wine reads (the same unless the table
+// marks a known difference). Built in both trees: on Linux it runs our emulated profile
+// functions, under Wine it runs Wine's kernel32; compare_profile_reads.cmake holds the two runs
+// side by side.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../../script_frame/host.h"
+#include "../unit/profile_cases.h"
+
+#if !defined(_WIN32)
+#include <unistd.h>
+
+#include "game.h"
+#endif
+
+namespace fs = std::filesystem;
+
+// What Wine reads for a case: the table's note starts with Wine's value.
+static int WineValue(const ProfileReadCase& c) {
+    return c.wineDiffers != nullptr ? std::atoi(c.wineDiffers) : c.expected;
+}
+
+int main() {
+#if defined(_WIN32)
+    const fs::path folder = fs::temp_directory_path() / "profile-probe";
+#else
+    const fs::path folder =
+        fs::temp_directory_path() / ("profile-probe-" + std::to_string(getpid()));
+    Game game; // our GetPrivateProfileIntA reads the current game's folder
+    game.SetGameDirectory(folder.string());
+#endif
+    std::error_code error;
+    fs::remove_all(folder, error);
+    fs::create_directories(folder);
+    const fs::path startedIn = fs::current_path();
+    fs::current_path(folder); // where Windows looks for ".\name"
+
+    int index = 0;
+    for (const ProfileReadCase& c : profileReadCases) {
+        // A file of its own per case: Wine caches the files it has read.
+        const std::string name = "case" + std::to_string(index++) + ".ini";
+        std::ofstream(folder / name, std::ios::binary) << c.fileText;
+        const std::string path = ".\\" + name;
+        const int value =
+            static_cast<int>(GetPrivateProfileIntA(c.section, c.key, c.defaultValue, path.c_str()));
+        std::printf("%s\t%d\t%d\t%d\n", c.name, value, c.expected, WineValue(c));
+    }
+
+    const struct {
+        const char* name;
+        const char* path;
+    } missing[] = {{"missing file", ".\\nosuch.ini"}, {"missing folder", ".\\nosuch\\case0.ini"}};
+    for (const auto& m : missing) {
+        const int value = static_cast<int>(GetPrivateProfileIntA("PnQ", "Michael", 9, m.path));
+        std::printf("%s\t%d\t9\t9\n", m.name, value);
+    }
+
+    fs::current_path(startedIn);
+    fs::remove_all(folder, error);
+    return 0;
+}
