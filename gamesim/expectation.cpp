@@ -5,8 +5,6 @@
 
 #include <vector>
 
-using nlohmann::json;
-
 static std::vector<std::string> SplitPath(const std::string& path) {
     std::vector<std::string> parts(1);
     for (char c : path) {
@@ -42,9 +40,9 @@ static std::string Joined(const std::vector<std::string>& parts, std::size_t fro
     return text;
 }
 
-bool LookUpPath(const json& state, const std::string& path, json* value, std::string* why) {
+bool LookUpPath(const Json& state, const std::string& path, Json* value, std::string* why) {
     const std::vector<std::string> parts = SplitPath(path);
-    const json* node = &state;
+    const Json* node = &state;
     std::size_t i = 0;
     while (i < parts.size()) {
         const std::string where = i == 0 ? std::string("the state") : Joined(parts, 0, i);
@@ -85,14 +83,15 @@ bool LookUpPath(const json& state, const std::string& path, json* value, std::st
             ++i;
             continue;
         }
-        *why = where + " is " + node->dump() + ", which has no \"" + parts[i] + "\"";
+        *why = where + " is " + node->dump(-1, ' ', false, Json::error_handler_t::replace) +
+               ", which has no \"" + parts[i] + "\"";
         return false;
     }
     *value = *node;
     return true;
 }
 
-static bool SameValue(const json& a, const json& b) {
+static bool SameValue(const Json& a, const Json& b) {
     if (a.is_number() && b.is_number()) {
         return a.get<double>() == b.get<double>();
     }
@@ -100,7 +99,7 @@ static bool SameValue(const json& a, const json& b) {
 }
 
 // -1, 0 or 1 for two numbers or two strings; false when they cannot be ordered.
-static bool Order(const json& a, const json& b, int* order) {
+static bool Order(const Json& a, const Json& b, int* order) {
     if (a.is_number() && b.is_number()) {
         const double x = a.get<double>(), y = b.get<double>();
         *order = x < y ? -1 : (x > y ? 1 : 0);
@@ -114,12 +113,12 @@ static bool Order(const json& a, const json& b, int* order) {
     return false;
 }
 
-static bool Contains(const json& actual, const json& wanted) {
+static bool Contains(const Json& actual, const Json& wanted) {
     if (actual.is_string() && wanted.is_string()) {
         return actual.get<std::string>().find(wanted.get<std::string>()) != std::string::npos;
     }
     if (actual.is_array()) {
-        for (const json& element : actual) {
+        for (const Json& element : actual) {
             if (SameValue(element, wanted)) {
                 return true;
             }
@@ -132,14 +131,14 @@ static bool Contains(const json& actual, const json& wanted) {
     return false;
 }
 
-bool CheckExpectation(const json& state, const Command& expect, std::string* actual) {
-    json found;
+bool CheckExpectation(const Json& state, const Command& expect, std::string* actual) {
+    Json found;
     std::string why;
     if (!LookUpPath(state, expect.word, &found, &why)) {
         *actual = "(nothing: " + why + ")";
         return false;
     }
-    *actual = found.dump();
+    *actual = found.dump(-1, ' ', false, Json::error_handler_t::replace);
     int order = 0;
     switch (expect.compare) {
     case Compare::Equal:

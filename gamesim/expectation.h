@@ -13,8 +13,7 @@
 // string or object; a key may itself hold dots (`files.Larderwick.ini`), the longest key that
 // matches wins. A file missing from `files` is null. False when the path leads nowhere, with
 // `why` telling where it stopped.
-bool LookUpPath(const nlohmann::json& state, const std::string& path, nlohmann::json* value,
-                std::string* why);
+bool LookUpPath(const Json& state, const std::string& path, Json* value, std::string* why);
 
 // True when the expectation holds; `actual` gets the value found, as JSON, or why none was.
-bool CheckExpectation(const nlohmann::json& state, const Command& expect, std::string* actual);
+bool CheckExpectation(const Json& state, const Command& expect, std::string* actual);

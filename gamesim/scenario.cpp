@@ -590,7 +590,15 @@ bool ParseScenario(const std::string& path, const std::string& text, Scenario* s
             }
             n = endLine;
         }
-        ranAlready = ranAlready || command.op == Op::Run;
+        for (const Command& earlier : scenario->commands) {
+            if (command.op == Op::Plugin && earlier.op == Op::Plugin &&
+                earlier.word == command.word) {
+                return fail("plugin " + command.word + " is loaded already (line " +
+                            std::to_string(earlier.line) + ")");
+            }
+        }
+        // A tap lets a frame pass too, so it loads the plug-ins as a run does.
+        ranAlready = ranAlready || command.op == Op::Run || command.op == Op::KeyTap;
         scenario->commands.push_back(std::move(command));
     }
     return true;

@@ -9,6 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+// JSON that keeps its keys in the order they were added, so the state file reads like its
+// description.
+using Json = nlohmann::ordered_json;
+
 enum class Op {
     Plugin,     // word: plug-in name
     File,       // word: file name; body: its lines
@@ -62,7 +66,7 @@ struct Command {
     bool flag = false;
     RunLength run;
     Compare compare = Compare::Equal;
-    nlohmann::json value;
+    Json value;
 };
 
 struct Scenario {

@@ -4,9 +4,7 @@
 
 #include "expectation.h"
 
-using nlohmann::json;
-
-static const json State = json::parse(R"({
+static const Json State = Json::parse(R"({
   "frame": 120,
   "player": { "model": "player_zero", "health": 200, "x": 33.96, "in_vehicle": false },
   "screen": { "status": { "Larderwick": "Press E to shop.", "Supperwell": null },
@@ -17,7 +15,7 @@ static const json State = json::parse(R"({
   "faults": []
 })");
 
-static Command Expect(const std::string& path, Compare compare, const json& value) {
+static Command Expect(const std::string& path, Compare compare, const Json& value) {
     Command c;
     c.op = Op::Expect;
     c.word = path;
@@ -29,7 +27,7 @@ static Command Expect(const std::string& path, Compare compare, const json& valu
 TEST(ExpectationPaths, FindValues) {
     const struct {
         const char* path;
-        json value;
+        Json value;
     } cases[] = {
         {"frame", 120},
         {"player.health", 200},
@@ -47,7 +45,7 @@ TEST(ExpectationPaths, FindValues) {
         {"faults.length", 0},
     };
     for (const auto& c : cases) {
-        json value;
+        Json value;
         std::string why;
         EXPECT_TRUE(LookUpPath(State, c.path, &value, &why)) << c.path << ": " << why;
         EXPECT_EQ(value, c.value) << c.path;
@@ -68,7 +66,7 @@ TEST(ExpectationPaths, PathsLeadingNowhereSayWhere) {
         {"files.a.b.c", "files.a is \"x\""},
     };
     for (const auto& c : cases) {
-        json value;
+        Json value;
         std::string why;
         EXPECT_FALSE(LookUpPath(State, c.path, &value, &why)) << c.path;
         EXPECT_NE(why.find(c.why), std::string::npos) << c.path << ": " << why;
@@ -79,7 +77,7 @@ TEST(ExpectationChecks, Comparisons) {
     const struct {
         const char* path;
         Compare compare;
-        json value;
+        Json value;
         bool holds;
     } cases[] = {
         {"player.health", Compare::Equal, 200, true},

@@ -21,7 +21,7 @@ static ScenarioError ParseError(const std::string& text) {
 TEST(ScenarioStrings, EscapesCommentsAndBlanks) {
     const struct {
         const char* line;
-        nlohmann::json value;
+        Json value;
     } cases[] = {
         {R"(expect files.a = "tab\there")", "tab\there"},
         {R"(expect files.a = "two\nlines")", "two\nlines"},
@@ -166,6 +166,7 @@ TEST(ScenarioErrors, BadLinesNameTheirLineAndReason) {
         {"plugin", 1, "plugin takes 1 argument, not 0"},
         {"plugin A B", 1, "not 2"},
         {"run 1 frames\nplugin Larderwick", 2, "before the first run"},
+        {"plugin Larderwick\nplugin Supperwell\nplugin Larderwick", 3, "loaded already (line 1)"},
         {"run 1 frames\nfps 30", 2, "before the first run"},
         {"fps 0", 1, "frame rate"},
         {"at store 0", 1, "store number must be a whole number from 1 to 19"},
