@@ -3,6 +3,7 @@
 // particles, every file of the game folder, and the faults.
 #include "state_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
