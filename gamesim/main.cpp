@@ -40,8 +40,8 @@ static std::string PerScenario(const std::string& file, const std::string& scena
     }
     const fs::path path(file);
     const fs::path named =
-        path.parent_path() /
-        (path.stem().string() + "-" + fs::path(scenario).stem().string() + path.extension().string());
+        path.parent_path() / (path.stem().string() + "-" + fs::path(scenario).stem().string() +
+                              path.extension().string());
     return named.string();
 }
 

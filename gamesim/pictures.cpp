@@ -1,7 +1,7 @@
 // Draws the PNG pictures with Cairo. The screen picture lays text out with the emulated game's
-// own text metrics (advance per character, tab stops, greedy word wrap) and stretches each run
-// of glyphs to the width those metrics give, so what the picture shows is what the natives
-// measured. The map is a plain grid over the game world with the blips, markers and player.
+// own text metrics (advance per character, tab stops, greedy word wrap), so lines break and
+// columns line up in the picture where the natives measured them. The map is a plain grid over
+// the game world with the blips, markers and player.
 #include "pictures.h"
 
 #include <cairo.h>
@@ -72,10 +72,18 @@ std::vector<std::string> WrappedLines(const TextDraw& t) {
     return lines;
 }
 
-// One line of text with its left end at `left` (screen fraction); tab stops are counted from
-// `origin`, as the game's measuring does.
-void DrawTextLine(cairo_t* cr, const TextDraw& t, const std::string& line, float origin,
-                  float left, double baseline, int width) {
+// One line of text. Each run between tabs starts where the game's metrics put it, tab stops
+// counted from `origin` as the game's measuring does; a run wider than the metrics allow is
+// squeezed to fit, a narrower one keeps its natural width (a centred line is centred on what
+// is drawn). `left` is the line's left end by the metrics, in screen fractions.
+void DrawTextLine(cairo_t* cr, const TextDraw& t, const std::string& line, float origin, float left,
+                  double baseline, int width) {
+    struct Run {
+        std::string text;
+        double start, squeeze; // start in pixels from the line's left end
+    };
+    std::vector<Run> runs;
+    double drawnWidth = 0;
     float pen = origin;
     std::size_t start = 0;
     while (start <= line.size()) {
@@ -83,25 +91,32 @@ void DrawTextLine(cairo_t* cr, const TextDraw& t, const std::string& line, float
         if (tab == std::string::npos) {
             tab = line.size();
         }
-        const std::string run = line.substr(start, tab - start);
-        const float runWidth = TextWidth(run, t.font, t.scale, pen);
-        if (!run.empty()) {
+        Run run{line.substr(start, tab - start), (pen - origin) * width, 1.0};
+        const float runWidth = TextWidth(run.text, t.font, t.scale, pen);
+        if (!run.text.empty()) {
             cairo_text_extents_t extents;
-            cairo_text_extents(cr, run.c_str(), &extents);
-            const double stretch =
-                extents.x_advance > 0 ? runWidth * width / extents.x_advance : 1.0;
-            cairo_save(cr);
-            cairo_translate(cr, (left + (pen - origin)) * width, baseline);
-            cairo_scale(cr, stretch, 1.0);
-            cairo_move_to(cr, 0, 0);
-            cairo_text_path(cr, run.c_str());
-            cairo_restore(cr);
+            cairo_text_extents(cr, run.text.c_str(), &extents);
+            if (extents.x_advance > runWidth * width) {
+                run.squeeze = runWidth * width / extents.x_advance;
+            }
+            drawnWidth = run.start + extents.x_advance * run.squeeze;
+            runs.push_back(run);
         }
         pen += runWidth;
         if (tab < line.size()) {
             pen += TextWidth("\t", t.font, t.scale, pen);
         }
         start = tab + 1;
+    }
+    const double lineLeft =
+        t.centre ? t.x * width - drawnWidth * 0.5 : static_cast<double>(left) * width;
+    for (const Run& run : runs) {
+        cairo_save(cr);
+        cairo_translate(cr, lineLeft + run.start, baseline);
+        cairo_scale(cr, run.squeeze, 1.0);
+        cairo_move_to(cr, 0, 0);
+        cairo_text_path(cr, run.text.c_str());
+        cairo_restore(cr);
     }
 }
 
@@ -178,8 +193,12 @@ constexpr double MapWest = -4000, MapEast = 4500, MapSouth = -4000, MapNorth = 8
 constexpr double PixelsPerMetre = 0.1;
 constexpr int LegendHeight = 70;
 
-double MapX(double x) { return (x - MapWest) * PixelsPerMetre; }
-double MapY(double y) { return (MapNorth - y) * PixelsPerMetre; }
+double MapX(double x) {
+    return (x - MapWest) * PixelsPerMetre;
+}
+double MapY(double y) {
+    return (MapNorth - y) * PixelsPerMetre;
+}
 
 struct SpriteLook {
     int sprite;
@@ -203,6 +222,7 @@ const SpriteLook* LookOf(int sprite) {
 }
 
 void Dot(cairo_t* cr, double x, double y, double radius, double r, double g, double b) {
+    cairo_new_path(cr); // a label leaves its end as the current point
     cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
     cairo_set_source_rgb(cr, r, g, b);
     cairo_fill_preserve(cr);
@@ -254,6 +274,7 @@ void DrawLegend(cairo_t* cr, const World& world, double top) {
         x += 150;
     }
     cairo_set_source_rgb(cr, 0.8, 0.8, 0.0);
+    cairo_new_path(cr);
     cairo_rectangle(cr, x - 4, top + 16, 8, 8);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -275,6 +296,7 @@ bool WriteMapPicture(const World& world, const std::string& path, std::string* e
     cairo_t* cr = cairo_create(surface);
     DrawGrid(cr);
 
+    cairo_new_path(cr);
     for (const MarkerDraw& m : world.lastFrame.markers) {
         cairo_rectangle(cr, MapX(m.x) - 4, MapY(m.y) - 4, 8, 8);
         cairo_set_source_rgb(cr, m.colour.r / 255.0, m.colour.g / 255.0, m.colour.b / 255.0);
@@ -291,6 +313,7 @@ bool WriteMapPicture(const World& world, const std::string& path, std::string* e
     }
     // The player: a red pin with a white rim, bigger than any blip.
     const double px = MapX(world.player.x), py = MapY(world.player.y);
+    cairo_new_path(cr);
     cairo_move_to(cr, px, py);
     cairo_line_to(cr, px - 8, py - 18);
     cairo_line_to(cr, px + 8, py - 18);

@@ -12,7 +12,9 @@
 #include <cstring>
 #include <filesystem>
 
-std::string PluginFileName(const std::string& name) { return name + ".so"; }
+std::string PluginFileName(const std::string& name) {
+    return name + ".so";
+}
 
 bool LoadPluginLibrary(const std::string& path, ModuleHandle* module, DllMainFn* dllMain,
                        std::string* error) {

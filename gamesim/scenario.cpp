@@ -199,7 +199,8 @@ static std::string Upper(std::string text) {
 
 int VirtualKeyByName(const std::string& name) {
     const std::string key = Upper(name);
-    // One letter or one digit is that key; a longer number is a virtual-key code.
+    // One letter or one digit is that key; a longer number is a virtual-key code. Codes above
+    // 255 are allowed: the game passes them on, and the plug-ins must ignore them.
     if (key.size() == 1 && ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9'))) {
         return key[0];
     }
@@ -215,9 +216,9 @@ int VirtualKeyByName(const std::string& name) {
     if (key.size() > 2 && key.compare(0, 2, "0X") == 0) {
         char* end = nullptr;
         code = std::strtoll(key.c_str() + 2, &end, 16);
-        return (*end == '\0' && code >= 0 && code <= 255) ? static_cast<int>(code) : -1;
+        return (*end == '\0' && code >= 0 && code <= 0xFFFF) ? static_cast<int>(code) : -1;
     }
-    return ParseInteger(key, 0, 255, &code) ? static_cast<int>(code) : -1;
+    return ParseInteger(key, 0, 0xFFFF, &code) ? static_cast<int>(code) : -1;
 }
 
 // In the order of enum Compare.

@@ -90,8 +90,8 @@ bool LoadScenario(const std::string& path, Scenario* scenario, ScenarioError* er
 // Frames a run lasts at the given frame rate; time units round up to whole frames.
 std::uint64_t RunFrames(const RunLength& length, int fps);
 
-// A key name of the scenario language (A-Z, 0-9, NUMPAD0-9, RETURN, ...) or a virtual-key code
-// 0-255 written as a number; -1 when it is neither.
+// A key name of the scenario language (A-Z, 0-9, NUMPAD0-9, RETURN, ...) or a key code 0-65535
+// written as a number (decimal, or hexadecimal after 0x); -1 when it is neither.
 int VirtualKeyByName(const std::string& name);
 
 const char* CompareText(Compare compare);

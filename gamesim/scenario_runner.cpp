@@ -39,8 +39,8 @@ int Refuse(const Play& play, const Command& command, const std::string& reason) 
 }
 
 void PrintTimelineLine(std::uint64_t frame, const GameClock& clock, const std::string& text) {
-    std::printf("[%6" PRIu64 " %02d:%02d:%02d] %s\n", frame, clock.hour, clock.minute,
-                clock.second, text.c_str());
+    std::printf("[%6" PRIu64 " %02d:%02d:%02d] %s\n", frame, clock.hour, clock.minute, clock.second,
+                text.c_str());
 }
 
 void Say(const Play& play, const std::string& text) {
@@ -54,8 +54,7 @@ int LoadPlugins(Play& play) {
         if (command.op != Op::Plugin) {
             continue;
         }
-        const fs::path path =
-            fs::path(play.options.pluginDirectory) / PluginFileName(command.word);
+        const fs::path path = fs::path(play.options.pluginDirectory) / PluginFileName(command.word);
         if (!fs::exists(path)) {
             return Refuse(play, command, "no plug-in " + command.word + " at " + path.string());
         }
@@ -105,8 +104,8 @@ int SetReadOnly(Play& play, const Command& command) {
     if (!fs::is_regular_file(path, error)) {
         return Refuse(play, command, "the game folder holds no file " + command.word);
     }
-    const fs::perms writable = fs::perms::owner_write | fs::perms::group_write |
-                               fs::perms::others_write;
+    const fs::perms writable =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     fs::permissions(path, command.flag ? writable : fs::perms::owner_write,
                     command.flag ? fs::perm_options::remove : fs::perm_options::add, error);
     if (error) {
@@ -122,9 +121,8 @@ void Check(Play& play, const Command& command) {
         return;
     }
     ++play.failures;
-    std::printf("%s:%d: FAILED %s\n    wanted: %s %s\n    actual: %s\n",
-                play.scenario.path.c_str(), command.line, command.source.c_str(),
-                CompareText(command.compare),
+    std::printf("%s:%d: FAILED %s\n    wanted: %s %s\n    actual: %s\n", play.scenario.path.c_str(),
+                command.line, command.source.c_str(), CompareText(command.compare),
                 command.value.dump(-1, ' ', false, Json::error_handler_t::replace).c_str(),
                 actual.c_str());
 }
@@ -164,20 +162,46 @@ int Perform(Play& play, const Command& c) {
     PlayerState& player = world.player;
     const int n = static_cast<int>(c.number[0]);
     switch (c.op) {
-    case Op::Plugin: break; // loaded at the first run
-    case Op::File: return WriteGameFile(play, c);
-    case Op::Fps: game.SetFps(n); break;
-    case Op::Boot: game.SetBoot(static_cast<std::uint32_t>(c.number[0])); break;
-    case Op::Player: game.SetPlayerModel(c.word); break;
-    case Op::AtPoint: StandAt(player, TriggerPointOf(c.word, n), c.offset); break;
-    case Op::AtCoords: StandAt(player, TriggerPoint{0, 0, 0}, c.offset); break;
-    case Op::Cash: SetCash(world, n, static_cast<int>(c.number[1])); break;
-    case Op::Health: player.health = n; break;
-    case Op::MaxHealth: player.maxHealth = n; break;
-    case Op::Wanted: player.wanted = n; break;
-    case Op::Vehicle: player.inVehicle = c.flag; break;
-    case Op::Dead: player.dead = c.flag; break;
-    case Op::Arrested: player.arrested = c.flag; break;
+    case Op::Plugin:
+        break; // loaded at the first run
+    case Op::File:
+        return WriteGameFile(play, c);
+    case Op::Fps:
+        game.SetFps(n);
+        break;
+    case Op::Boot:
+        game.SetBoot(static_cast<std::uint32_t>(c.number[0]));
+        break;
+    case Op::Player:
+        game.SetPlayerModel(c.word);
+        break;
+    case Op::AtPoint:
+        StandAt(player, TriggerPointOf(c.word, n), c.offset);
+        break;
+    case Op::AtCoords:
+        StandAt(player, TriggerPoint{0, 0, 0}, c.offset);
+        break;
+    case Op::Cash:
+        SetCash(world, n, static_cast<int>(c.number[1]));
+        break;
+    case Op::Health:
+        player.health = n;
+        break;
+    case Op::MaxHealth:
+        player.maxHealth = n;
+        break;
+    case Op::Wanted:
+        player.wanted = n;
+        break;
+    case Op::Vehicle:
+        player.inVehicle = c.flag;
+        break;
+    case Op::Dead:
+        player.dead = c.flag;
+        break;
+    case Op::Arrested:
+        player.arrested = c.flag;
+        break;
     case Op::Clock:
         world.clock.hour = n;
         world.clock.minute = static_cast<int>(c.number[1]);
@@ -188,15 +212,24 @@ int Perform(Play& play, const Command& c) {
         world.clock.month = static_cast<int>(c.number[1]) - 1; // the game counts months from 0
         world.clock.day = static_cast<int>(c.number[2]);
         break;
-    case Op::Assets: game.SetAssetDelay(n); break;
-    case Op::Repeat: game.SetKeyRepeat(c.flag); break;
+    case Op::Assets:
+        game.SetAssetDelay(n);
+        break;
+    case Op::Repeat:
+        game.SetKeyRepeat(c.flag);
+        break;
     case Op::Resolution:
         world.screenWidth = n;
         world.screenHeight = static_cast<int>(c.number[1]);
         break;
-    case Op::ReadOnly: return SetReadOnly(play, c);
-    case Op::KeyDown: game.KeyDown(n); break;
-    case Op::KeyUp: game.KeyUp(n); break;
+    case Op::ReadOnly:
+        return SetReadOnly(play, c);
+    case Op::KeyDown:
+        game.KeyDown(n);
+        break;
+    case Op::KeyUp:
+        game.KeyUp(n);
+        break;
     case Op::KeyTap:
         game.KeyDown(n);
         if (int status = LetFramesPass(play, 1)) {
@@ -204,10 +237,14 @@ int Perform(Play& play, const Command& c) {
         }
         game.KeyUp(n);
         break;
-    case Op::Run: return LetFramesPass(play, RunFrames(c.run, game.Fps()));
-    case Op::Expect: Check(play, c); break;
+    case Op::Run:
+        return LetFramesPass(play, RunFrames(c.run, game.Fps()));
+    case Op::Expect:
+        Check(play, c);
+        break;
     case Op::Picture:
-    case Op::Map: return WritePicture(play, c);
+    case Op::Map:
+        return WritePicture(play, c);
     }
     return 0;
 }

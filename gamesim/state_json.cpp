@@ -20,7 +20,9 @@ static double Shortest(float value) {
     return std::strtod(text, nullptr);
 }
 
-static Json ColourArray(const Colour& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+static Json ColourArray(const Colour& c) {
+    return Json::array({c.r, c.g, c.b, c.a});
+}
 
 Json PluginName(const Game& game, int plugin) {
     const auto& plugins = game.Plugins();
@@ -75,16 +77,20 @@ static Json CashObject(const World& world) {
 }
 
 static Json ClockObject(const GameClock& c) {
-    return Json{{"year", c.year},     {"month", c.month + 1},   {"day", c.day},
-                {"hour", c.hour},     {"minute", c.minute},     {"second", c.second}};
+    return Json{{"year", c.year}, {"month", c.month + 1}, {"day", c.day},
+                {"hour", c.hour}, {"minute", c.minute},   {"second", c.second}};
 }
 
 static const char* FadeName(Fade fade) {
     switch (fade) {
-    case Fade::In: return "in";
-    case Fade::FadingOut: return "fading_out";
-    case Fade::Out: return "out";
-    case Fade::FadingIn: return "fading_in";
+    case Fade::In:
+        return "in";
+    case Fade::FadingOut:
+        return "fading_out";
+    case Fade::Out:
+        return "out";
+    case Fade::FadingIn:
+        return "fading_in";
     }
     return "in";
 }
@@ -102,7 +108,7 @@ static Json ScreenObject(const Game& game) {
         menus[name] = MenuOf(frame, plugin, &menu) ? Json{{"title", menu.title},
                                                           {"lines", menu.lines},
                                                           {"highlighted", menu.highlighted}}
-                                                    : Json(nullptr);
+                                                   : Json(nullptr);
     }
     Json texts = Json::array();
     for (const TextDraw& t : frame.texts) {

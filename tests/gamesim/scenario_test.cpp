@@ -125,8 +125,8 @@ TEST(ScenarioCommands, KeyNames) {
         {"numpad9", 0x69},  {"RETURN", 0x0D}, {"BACK", 0x08},   {"ALT", 0x12},  {"LCONTROL", 0xA2},
         {"RCONTROL", 0xA3}, {"LEFT", 0x25},   {"RIGHT", 0x27},  {"UP", 0x26},   {"DOWN", 0x28},
         {"ESCAPE", 0x1B},   {"69", 69},       {"255", 255},     {"0x0d", 0x0D}, {"00", 0},
-        {"256", -1},        {"-1", -1},       {"NUMPAD10", -1}, {"AB", -1},     {"0x100", -1},
-        {"", -1},
+        {"300", 300},       {"-1", -1},       {"NUMPAD10", -1}, {"AB", -1},     {"0x10000", -1},
+        {"65536", -1},      {"", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(VirtualKeyByName(c.name), c.code) << c.name;
