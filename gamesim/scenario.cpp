@@ -66,6 +66,9 @@ static bool Tokenize(const std::string& line, std::vector<Token>* tokens, std::s
                 case 'n':
                     token.text += '\n';
                     break;
+                case 'r': // files written by the game end their lines with \r\n
+                    token.text += '\r';
+                    break;
                 case '"':
                     token.text += '"';
                     break;

@@ -25,6 +25,7 @@ TEST(ScenarioStrings, EscapesCommentsAndBlanks) {
     } cases[] = {
         {R"(expect files.a = "tab\there")", "tab\there"},
         {R"(expect files.a = "two\nlines")", "two\nlines"},
+        {R"(expect files.a = "crlf\r\n")", "crlf\r\n"},
         {R"(expect files.a = "say \"hi\"")", "say \"hi\""},
         {R"(expect files.a = "back\\slash")", "back\\slash"},
         {R"(expect files.a = "# not a comment" # but this is)", "# not a comment"},
