@@ -99,6 +99,14 @@ int main(int argc, char** argv) {
     if (tour) {
         files.push_back(std::string(LW_SOURCE_DIR) + "/scenarios/tour.scn");
     }
+    // On Windows a scenario plays with the game folder as the current folder, so the folders
+    // and files named here are taken from where gamesim was started, once, now.
+    for (std::string* path : {&options.pluginDirectory, &options.gameDirectory, &options.stateFile,
+                              &options.traceFile, &options.outDirectory}) {
+        if (!path->empty()) {
+            *path = fs::absolute(*path).string();
+        }
+    }
     if (files.empty()) {
         return UsageError("no scenario to run");
     }

@@ -8,15 +8,25 @@
 
 #include "host.h"
 
-typedef int (*DllMainFn)(ModuleHandle module, DWORD reason, void* reserved);
-
 // The file a plug-in of this name is built as ("Larderwick" -> "Larderwick.so" or ".asi").
 std::string PluginFileName(const std::string& name);
 
-// Loads the library at `path` with its symbols resolved now and kept to itself, and finds its
-// DllMain. False with `error` set when either fails.
-bool LoadPluginLibrary(const std::string& path, ModuleHandle* module, DllMainFn* dllMain,
-                       std::string* error);
+// Loads the plug-in library at `path`, its symbols resolved now and kept to itself, and enters
+// it (DllMain, process attach): on Linux gamesim calls the library's DllMain, on Windows the
+// system loader does, and the plug-in's GetTickCount and GetAsyncKeyState are then pointed at
+// the emulated game. Call it between the game's BeginLoading and EndLoading, so that what the
+// entry registers belongs to that plug-in. False with `error` set when it cannot be loaded.
+bool LoadAndEnterPlugin(const std::string& path, ModuleHandle* module, std::string* error);
+
+// The plug-ins name their files relative to the process's current folder on Windows, so there
+// the game folder becomes the current folder while a scenario plays (and files made unwritable
+// are released when it is left). On Linux the emulated profile functions use the game's own
+// folder and these do nothing.
+void EnterGameDirectory(const std::string& dir);
+void LeaveGameDirectory();
+
+// Makes a file of the game folder unwritable for the plug-ins' profile writes, or writable again.
+bool SetFileWritable(const std::string& path, bool writable, std::string* error);
 
 std::string ExecutableDirectory();
 

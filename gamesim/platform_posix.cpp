@@ -12,12 +12,15 @@
 #include <cstring>
 #include <filesystem>
 
+namespace fs = std::filesystem;
+
 std::string PluginFileName(const std::string& name) {
     return name + ".so";
 }
 
-bool LoadPluginLibrary(const std::string& path, ModuleHandle* module, DllMainFn* dllMain,
-                       std::string* error) {
+typedef int (*DllMainFn)(ModuleHandle module, DWORD reason, void* reserved);
+
+bool LoadAndEnterPlugin(const std::string& path, ModuleHandle* module, std::string* error) {
     // RTLD_LOCAL keeps two plug-ins from seeing each other's symbols; the host functions they
     // import resolve against the gamesim executable, which exports them.
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -31,7 +34,24 @@ bool LoadPluginLibrary(const std::string& path, ModuleHandle* module, DllMainFn*
         return false;
     }
     *module = library;
-    *dllMain = reinterpret_cast<DllMainFn>(entry);
+    reinterpret_cast<DllMainFn>(entry)(library, 1, nullptr);
+    return true;
+}
+
+void EnterGameDirectory(const std::string&) {}
+
+void LeaveGameDirectory() {}
+
+bool SetFileWritable(const std::string& path, bool writable, std::string* error) {
+    const fs::perms write =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    std::error_code failed;
+    fs::permissions(path, writable ? fs::perms::owner_write : write,
+                    writable ? fs::perm_options::add : fs::perm_options::remove, failed);
+    if (failed) {
+        *error = failed.message();
+        return false;
+    }
     return true;
 }
 

@@ -59,14 +59,14 @@ int LoadPlugins(Play& play) {
             return Refuse(play, command, "no plug-in " + command.word + " at " + path.string());
         }
         ModuleHandle module = nullptr;
-        DllMainFn dllMain = nullptr;
         std::string error;
-        if (!LoadPluginLibrary(path.string(), &module, &dllMain, &error)) {
+        const int index = play.game.BeginLoading(command.word, nullptr);
+        const bool loaded = LoadAndEnterPlugin(path.string(), &module, &error);
+        play.game.EndLoading();
+        if (!loaded) {
             return Refuse(play, command, "cannot load " + path.string() + ": " + error);
         }
-        play.game.BeginLoading(command.word, module);
-        dllMain(module, 1, nullptr);
-        play.game.EndLoading();
+        play.game.Plugins()[static_cast<std::size_t>(index)]->module = module;
         Say(play, "plug-in " + command.word + " loaded");
     }
     play.pluginsLoaded = true;
@@ -100,16 +100,13 @@ int WriteGameFile(Play& play, const Command& command) {
 
 int SetReadOnly(Play& play, const Command& command) {
     const fs::path path = fs::path(play.gameDirectory) / command.word;
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
+    std::error_code exists;
+    if (!fs::is_regular_file(path, exists)) {
         return Refuse(play, command, "the game folder holds no file " + command.word);
     }
-    const fs::perms writable =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    fs::permissions(path, command.flag ? writable : fs::perms::owner_write,
-                    command.flag ? fs::perm_options::remove : fs::perm_options::add, error);
-    if (error) {
-        return Refuse(play, command, "cannot change " + path.string() + ": " + error.message());
+    std::string error;
+    if (!SetFileWritable(path.string(), !command.flag, &error)) {
+        return Refuse(play, command, "cannot change " + path.string() + ": " + error);
     }
     return 0;
 }
@@ -290,6 +287,7 @@ int PlayScenario(const Scenario& scenario, const RunOptions& options) {
         fs::create_directories(play.gameDirectory, error);
     }
     game.SetGameDirectory(play.gameDirectory);
+    EnterGameDirectory(play.gameDirectory);
 
     std::FILE* trace = nullptr;
     if (!options.traceFile.empty()) {
@@ -324,6 +322,7 @@ int PlayScenario(const Scenario& scenario, const RunOptions& options) {
         game.SetTraceFile(nullptr);
         std::fclose(trace);
     }
+    LeaveGameDirectory();
     if (temporary) {
         std::error_code error;
         fs::remove_all(play.gameDirectory, error);
