@@ -164,9 +164,10 @@ int RunApart(const std::function<int()>& play) {
     GetExitCodeProcess(child.hProcess, &status);
     CloseHandle(child.hThread);
     CloseHandle(child.hProcess);
-    // An unhandled exception ends a process with its NTSTATUS code (0xC0000005 and the like).
-    if (status >= 0xC0000000u) {
-        std::fprintf(stderr, "gamesim: the game crashed (exception 0x%08lX)\n", status);
+    // gamesim itself ends with 0, 1 or 2. Anything else is the game going down: an unhandled
+    // exception (its NTSTATUS code, 0xC0000005 and the like) or abort() (3).
+    if (status > 2) {
+        std::fprintf(stderr, "gamesim: the game crashed (exit code 0x%08lX)\n", status);
         return 1;
     }
     return static_cast<int>(status);
