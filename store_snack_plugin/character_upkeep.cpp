@@ -1,0 +1,61 @@
+// Owns character tracking: which playable character is in control (controlledCharacter) and
+// whose counts activeCounts hold (activeCharacter, inventoryLoaded). CharacterUpkeep is the
+// last step of every tick and also carries the save chord and the blip chord.
+#include "larderwick.h"
+#include "natives.h"
+
+bool inventoryLoaded = false;
+int activeCharacter = Michael;
+int controlledCharacter = Michael;
+
+static const char* const CharacterModels[CharacterCount] = {"player_zero", "player_one",
+                                                            "player_two"};
+
+static bool PedIsCharacter(Ped ped, int character) {
+    return IS_PED_MODEL(ped, GET_HASH_KEY(CharacterModels[character]));
+}
+
+int PlayableCharacterOf(Ped ped) {
+    int found = NoCharacter;
+    for (int character = 0; character < CharacterCount; ++character) {
+        if (PedIsCharacter(ped, character)) {
+            found = character;
+        }
+    }
+    return found;
+}
+
+static void LoadInventory(Ped ped) {
+    for (int character = 0; character < CharacterCount; ++character) {
+        if (PedIsCharacter(ped, character)) {
+            activeCharacter = character;
+            for (int item = 0; item < ItemCount; ++item) {
+                activeCounts[item] = storedCounts[character][item];
+            }
+        }
+    }
+    // Also when no model matched: such a ped keeps the counts it has.
+    inventoryLoaded = true;
+}
+
+void CharacterUpkeep() {
+    const Ped ped = PLAYER_PED_ID();
+    PLAYER_ID();
+    _0x6094AD011A2EA87D(ped);
+    if (!inventoryLoaded) {
+        LoadInventory(ped);
+    }
+
+    const int character = PlayableCharacterOf(ped);
+    if (character != NoCharacter) {
+        controlledCharacter = character;
+    }
+    // A new character's counts are loaded on the next tick.
+    if (controlledCharacter != activeCharacter) {
+        inventoryLoaded = false;
+    }
+
+    SaveInventory();
+    ReleaseSaveLatch();
+    ToggleStoreBlips();
+}
