@@ -46,7 +46,8 @@ void ToggleStoreBlips();
 
 // menu_loop.cpp
 // Draws a menu every frame and polls its keys until back, the menu key or death closes it;
-// select calls selectLine with the highlighted line. The caller opens and closes the menu.
+// select calls selectLine with the highlighted line. Returns after the closing sound, with
+// highlightedLine back at 0.
 void RunMenuLoop(MenuMember member, const std::string& title, const std::string* lines,
                  int lineCount, Player player, void (*selectLine)(int line));
 

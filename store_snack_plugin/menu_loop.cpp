@@ -1,6 +1,7 @@
 // Owns the draw-and-poll loop the shop menus and the inventory menu share: the page is drawn
 // every frame, and the keys are polled once the redraw period is over (150 ms after opening or
-// a move, 200 ms after a select, at once otherwise), which paces held keys.
+// a move, 200 ms after a select, at once otherwise), which paces held keys. Writes
+// highlightedLine.
 #include <cstdint>
 
 #include "host.h"
@@ -34,6 +35,8 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
             selectLine(highlightedLine);
             period = SelectPeriodMs;
         } else if (back || IS_PLAYER_DEAD(player)) {
+            PlayNavSound();
+            highlightedLine = 0; // so every menu opens on its first line
             return;
         } else if (up) {
             PlayNavSound();

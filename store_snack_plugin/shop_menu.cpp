@@ -44,8 +44,6 @@ void RunShopMenu(ShopMenuKind kind) {
     }
     RunMenuLoop(openShop->member, openShop->title, lines, openShop->lineCount, player, BuyLine);
 
-    PlayNavSound();
     FREEZE_ENTITY_POSITION(ped, false);
     DISABLE_ALL_CONTROL_ACTIONS(1);
-    highlightedLine = 0;
 }
