@@ -1,6 +1,7 @@
 // Owns character tracking: which playable character is in control (controlledCharacter) and
 // whose counts activeCounts hold (activeCharacter, inventoryLoaded). CharacterUpkeep is the
-// last step of every tick and also carries the save chord and the blip chord.
+// last step of every tick: it also runs the intoxication timer and the death reset, holds the
+// plug-in while the player is dead or being arrested, and carries the save and blip chords.
 #include "larderwick.h"
 #include "natives.h"
 
@@ -32,15 +33,30 @@ static void LoadInventory(Ped ped) {
             for (int item = 0; item < ItemCount; ++item) {
                 activeCounts[item] = storedCounts[character][item];
             }
+            // Back to a character still drunk: the game has dropped the effects meanwhile.
+            if (drunkFlag[character]) {
+                scriptWait(5000);
+                ApplyDrunkEffects(ped);
+            }
         }
     }
     // Also when no model matched: such a ped keeps the counts it has.
     inventoryLoaded = true;
 }
 
+// Nothing of the plug-in runs while the player is dead or being arrested.
+static void HoldWhileDeadOrArrested(Ped ped, Player player) {
+    if (!IS_ENTITY_DEAD(ped) && !IS_PLAYER_BEING_ARRESTED(player, true)) {
+        return;
+    }
+    while (IS_ENTITY_DEAD(PLAYER_PED_ID()) || IS_PLAYER_BEING_ARRESTED(PLAYER_ID(), true)) {
+        scriptWait(1);
+    }
+}
+
 void CharacterUpkeep() {
     const Ped ped = PLAYER_PED_ID();
-    PLAYER_ID();
+    const Player player = PLAYER_ID();
     _0x6094AD011A2EA87D(ped);
     if (!inventoryLoaded) {
         LoadInventory(ped);
@@ -56,6 +72,11 @@ void CharacterUpkeep() {
     }
 
     SaveInventory();
+    AdvanceIntoxicationTimer(ped);
+    if (IS_PLAYER_DEAD(player)) {
+        SoberUpOnDeath(ped);
+    }
     ReleaseSaveLatch();
+    HoldWhileDeadOrArrested(ped, player);
     ToggleStoreBlips();
 }

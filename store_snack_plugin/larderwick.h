@@ -67,6 +67,20 @@ extern std::string inventoryCaptions[ItemCount]; // name, tabs, count: inventory
 extern std::string priceCaptions[ItemCount];     // name, tabs, price: shop menu lines
 void RebuildCaptions();
 
+// inventory_menu.cpp
+void RunInventoryMenu();
+
+// drunkenness.cpp
+extern bool drunkFlag[CharacterCount]; // the character is drunk until the timer ends it
+void ApplyDrunkEffects(Ped ped);       // the walk, the idle, the shake and the drunk state
+void StartDrunkEffects(Ped ped, int character);
+void ClearDrunkEffects(Ped ped);
+void AdvanceIntoxicationTimer(Ped ped); // ends drunkenness at the second change of the hour
+void SoberUpOnDeath(Ped ped);
+
+// asset_wait.cpp
+void LoadAnimDict(const char* dictionary); // returns loaded, or after 5000 ms without it
+
 // character_upkeep.cpp
 extern bool inventoryLoaded;      // activeCounts hold activeCharacter's counts
 extern int activeCharacter;       // whose counts activeCounts hold

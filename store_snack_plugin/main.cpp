@@ -20,6 +20,7 @@ void PluginMain() {
         DrawStatusLine();
         if (KeyJustReleased(MenuButton)) {
             PlayNavSound();
+            RunInventoryMenu();
         }
         // E is asked only while a shop is offered, so a release elsewhere is left to expire.
         if (shopOffered247 && KeyJustReleased(VkE)) {
