@@ -10,10 +10,10 @@
 #include "screen.h"
 
 void PluginMain() {
-    const int probed =
-        static_cast<int>(GetPrivateProfileIntA("Probe", "Key", 78, ".\\KeyProbe.ini"));
     int releases = 0;
     while (true) {
+        const int probed =
+            static_cast<int>(GetPrivateProfileIntA("Probe", "Key", 78, ".\\KeyProbe.ini"));
         if (!AsyncKeyDown('Q') && KeyJustReleased(probed)) {
             ++releases;
         }
