@@ -13,8 +13,8 @@ class Fibre {
     Fibre(const Fibre&) = delete;
     Fibre& operator=(const Fibre&) = delete;
 
-    void Resume();       // host side: run the fibre until it yields
-    static void Yield(); // fibre side: give control back to the host
+    void Resume();         // host side: run the fibre until it yields
+    static void Yield();   // fibre side: give control back to the host
     static bool OnFibre(); // true while a fibre is running
 
     struct Impl;

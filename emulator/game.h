@@ -47,7 +47,10 @@ class Game {
     // --- set-up ---
     void SetFps(int fps) { fps_ = fps; }
     int Fps() const { return fps_; }
-    void SetBoot(std::uint32_t bootMs) { boot_ = bootMs; }
+    void SetBoot(std::uint32_t bootMs) {
+        boot_ = bootMs;
+        now_ = TickOfFrame(frame_);
+    }
     void SetAssetDelay(int frames) { assetDelay_ = frames; } // -1: assets never load
     void SetKeyRepeat(bool on) { keyRepeat_ = on; }
     void SetGameDirectory(const std::string& dir) { gameDir_ = dir; }
@@ -95,6 +98,7 @@ class Game {
     void RegisterKeyboardHandler(KeyboardHandlerFn handler);
     void UnregisterKeyboardHandler(KeyboardHandlerFn handler);
     int NewHandle() { return nextHandle_++; }
+    void CountBlipChange(int plugin, bool created); // summed into one timeline line per frame
 
   private:
     void RunOneFrame();
@@ -137,6 +141,12 @@ class Game {
     std::vector<std::string> lastMenu_;
     std::vector<int> lastCash_;
     int lastHealth_ = -1;
+    struct BlipChanges {
+        int created = 0, removed = 0;
+    };
+    std::vector<BlipChanges> blipChanges_;
+    std::uint64_t lastFileEventFrame_ = 0;
+    std::string lastFileEventName_;
 };
 
 // The one game the host functions act on.

@@ -119,8 +119,8 @@ struct World {
     std::uint32_t fadeEndsAt = 0; // tick
     int screenWidth = 1280, screenHeight = 720;
 
-    std::vector<BlipState> blips; // alive now, in creation order
-    std::vector<PropState> props; // alive now
+    std::vector<BlipState> blips;         // alive now, in creation order
+    std::vector<PropState> props;         // alive now
     std::vector<SoundEvent> sounds;       // everything so far
     std::vector<ParticleEvent> particles; // everything so far
 

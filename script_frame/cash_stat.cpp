@@ -18,4 +18,6 @@ int ReadCashStat(int character) {
     return cash;
 }
 
-void WriteCashStat(int character, int amount) { STAT_SET_INT(CashStatHash(character), amount, true); }
+void WriteCashStat(int character, int amount) {
+    STAT_SET_INT(CashStatHash(character), amount, true);
+}

@@ -6,7 +6,9 @@
 
 KeyRecord keyStates[KeyRecordCount];
 
-static bool InTable(int key) { return key >= 0 && key < KeyRecordCount; }
+static bool InTable(int key) {
+    return key >= 0 && key < KeyRecordCount;
+}
 
 void RecordKeyMessage(DWORD key, std::uint16_t, std::uint8_t, int, int, int, int isUpNow) {
     if (key >= static_cast<DWORD>(KeyRecordCount)) {

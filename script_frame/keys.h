@@ -43,4 +43,6 @@ enum VirtualKey : int {
 };
 
 // A key counts as down when GetAsyncKeyState answers anything but 0.
-inline bool AsyncKeyDown(int key) { return GetAsyncKeyState(key) != 0; }
+inline bool AsyncKeyDown(int key) {
+    return GetAsyncKeyState(key) != 0;
+}

@@ -13,17 +13,29 @@
 namespace invoke {
 
 // Integers, booleans and handles go in zero-extended from 32 bits, so -1 fills the low half only.
-inline void PushArg(int value) { nativePush64(static_cast<std::uint32_t>(value)); }
-inline void PushArg(std::uint32_t value) { nativePush64(value); }
-inline void PushArg(bool value) { nativePush64(value ? 1u : 0u); }
+inline void PushArg(int value) {
+    nativePush64(static_cast<std::uint32_t>(value));
+}
+inline void PushArg(std::uint32_t value) {
+    nativePush64(value);
+}
+inline void PushArg(bool value) {
+    nativePush64(value ? 1u : 0u);
+}
 inline void PushArg(float value) {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     nativePush64(bits);
 }
-inline void PushArg(const char* text) { nativePush64(reinterpret_cast<std::uintptr_t>(text)); }
-inline void PushArg(int* out) { nativePush64(reinterpret_cast<std::uintptr_t>(out)); }
-inline void PushArg(std::uint32_t* out) { nativePush64(reinterpret_cast<std::uintptr_t>(out)); }
+inline void PushArg(const char* text) {
+    nativePush64(reinterpret_cast<std::uintptr_t>(text));
+}
+inline void PushArg(int* out) {
+    nativePush64(reinterpret_cast<std::uintptr_t>(out));
+}
+inline void PushArg(std::uint32_t* out) {
+    nativePush64(reinterpret_cast<std::uintptr_t>(out));
+}
 
 template <typename R> struct Result;
 template <> struct Result<void> {

@@ -7,7 +7,9 @@
 
 std::string statusLine;
 
-void SetStatusLine(const std::string& text) { statusLine = text; }
+void SetStatusLine(const std::string& text) {
+    statusLine = text;
+}
 
 void DrawStatusLine() {
     SET_TEXT_FONT(0);
@@ -107,4 +109,6 @@ void PlayNavSound() {
     PLAY_SOUND_FRONTEND(-1, "NAV_UP_DOWN", "HUD_FRONTEND_DEFAULT_SOUNDSET", false);
 }
 
-void PlayRefusalSound() { PLAY_SOUND_FRONTEND(-1, "DELETE", "HUD_DEATHMATCH_SOUNDSET", false); }
+void PlayRefusalSound() {
+    PLAY_SOUND_FRONTEND(-1, "DELETE", "HUD_DEATHMATCH_SOUNDSET", false);
+}

@@ -1,0 +1,44 @@
+// Fibres on Boost.Context: a switch costs a few nanoseconds, which matters when a game day is
+// 172,800 frames with two scripts each.
+#include "fibre.h"
+
+#include <boost/context/fiber.hpp>
+
+namespace ctx = boost::context;
+
+struct Fibre::Impl {
+    ctx::fiber self;
+    ctx::fiber host;
+};
+
+static thread_local Fibre::Impl* runningFibre = nullptr;
+
+Fibre::Fibre(Entry entry, void* argument, std::size_t stackSize) : impl_(new Impl) {
+    Impl* impl = impl_;
+    impl->self = ctx::fiber(std::allocator_arg, ctx::fixedsize_stack(stackSize),
+                            [impl, entry, argument](ctx::fiber&& host) {
+                                impl->host = std::move(host);
+                                entry(argument);
+                                return std::move(impl->host);
+                            });
+}
+
+// A script's fibre never finishes; dropping it unwinds nothing of the plug-in. The game is
+// torn down only when the process ends, so the stack is simply left behind.
+Fibre::~Fibre() {}
+
+void Fibre::Resume() {
+    Impl* previous = runningFibre;
+    runningFibre = impl_;
+    impl_->self = std::move(impl_->self).resume();
+    runningFibre = previous;
+}
+
+void Fibre::Yield() {
+    Impl* impl = runningFibre;
+    impl->host = std::move(impl->host).resume();
+}
+
+bool Fibre::OnFibre() {
+    return runningFibre != nullptr;
+}

@@ -1,0 +1,20 @@
+// One handler per native of the shared native table, defined in natives_*.cpp. A native with no
+// handler fails the link, so the table and the emulator cannot drift apart.
+#pragma once
+
+#include "../script_frame/native_table.h"
+#include "game.h"
+
+#define LW_DECLARE_HANDLER(name, hash, R, ...) void Native_##name(const NativeCall& call);
+LW_NATIVE_TABLE(LW_DECLARE_HANDLER)
+#undef LW_DECLARE_HANDLER
+
+inline Game& G() {
+    return *currentGame;
+}
+inline World& W() {
+    return currentGame->world;
+}
+inline bool IsPlayerPed(int entity) {
+    return entity == currentGame->world.player.ped;
+}

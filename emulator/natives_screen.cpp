@@ -1,0 +1,162 @@
+// Natives that draw for the current frame (texts, rectangles), measure text, answer the
+// screen size, play frontend sounds and fade the screen. The SET_TEXT_* settings apply to the
+// next text only, as in the game.
+#include <cstring>
+
+#include "native_handlers.h"
+#include "text_metrics.h"
+
+namespace {
+
+struct PendingText {
+    int font = 0;
+    float scale = 1.0f;
+    Colour colour{255, 255, 255, 255};
+    bool centre = false;
+    float wrapMin = 0.0f, wrapMax = 1.0f;
+    bool started = false;
+    std::string text;
+};
+
+PendingText pending;
+
+constexpr std::size_t MaxComponentLength = 99;
+
+void StartEntry(const NativeCall& call, const char* native) {
+    const char* label = call.Str(0);
+    if (label == nullptr || std::strcmp(label, "STRING") != 0) {
+        G().Fault(std::string(native) + " with a label other than \"STRING\"");
+    }
+    pending.started = true;
+    pending.text.clear();
+}
+
+} // namespace
+
+void Native_SET_TEXT_FONT(const NativeCall& call) {
+    pending.font = call.Int(0);
+}
+void Native_SET_TEXT_SCALE(const NativeCall& call) {
+    pending.scale = call.Float(1);
+}
+void Native_SET_TEXT_COLOUR(const NativeCall& call) {
+    pending.colour = {call.Int(0), call.Int(1), call.Int(2), call.Int(3)};
+}
+void Native_SET_TEXT_WRAP(const NativeCall& call) {
+    pending.wrapMin = call.Float(0);
+    pending.wrapMax = call.Float(1);
+}
+void Native_SET_TEXT_CENTRE(const NativeCall& call) {
+    pending.centre = call.Bool(0);
+}
+void Native_SET_TEXT_DROPSHADOW(const NativeCall& call) {
+    (void)call.Int(0);
+}
+// The game draws no outline for this setting, so nothing of it reaches the screen.
+void Native_SET_TEXT_EDGE(const NativeCall& call) {
+    (void)call.Int(0);
+}
+
+void Native__SET_TEXT_ENTRY(const NativeCall& call) {
+    StartEntry(call, "_SET_TEXT_ENTRY");
+}
+void Native__SET_TEXT_GXT_ENTRY(const NativeCall& call) {
+    StartEntry(call, "_SET_TEXT_GXT_ENTRY");
+}
+
+void Native__ADD_TEXT_COMPONENT_STRING(const NativeCall& call) {
+    const char* text = call.Str(0);
+    if (text == nullptr) {
+        G().Fault("_ADD_TEXT_COMPONENT_STRING given no text");
+        return;
+    }
+    if (!pending.started) {
+        G().Fault("_ADD_TEXT_COMPONENT_STRING without a text entry");
+    }
+    pending.text += std::string(text).substr(0, MaxComponentLength);
+}
+
+void Native__DRAW_TEXT(const NativeCall& call) {
+    if (!pending.started) {
+        G().Fault("_DRAW_TEXT without a text entry");
+    }
+    TextDraw t;
+    t.plugin = G().CurrentIndex();
+    t.text = pending.text;
+    t.x = call.Float(0);
+    t.y = call.Float(1);
+    t.font = pending.font;
+    t.scale = pending.scale;
+    t.colour = pending.colour;
+    t.centre = pending.centre;
+    t.wrapMin = pending.wrapMin;
+    t.wrapMax = pending.wrapMax;
+    W().drawing.texts.push_back(std::move(t));
+    pending = PendingText();
+}
+
+void Native__GET_TEXT_SCREEN_LINE_COUNT(const NativeCall& call) {
+    if (!pending.started) {
+        G().Fault("_GET_TEXT_SCREEN_LINE_COUNT without a text entry");
+    }
+    call.ReturnInt(TextLineCount(pending.text, pending.font, pending.scale, call.Float(0),
+                                 pending.centre, pending.wrapMin, pending.wrapMax));
+    pending = PendingText();
+}
+
+void Native__GET_TEXT_SCALE_HEIGHT(const NativeCall& call) {
+    call.ReturnFloat(TextLineHeight(call.Float(0), call.Int(1)));
+}
+
+void Native_GET_SCREEN_RESOLUTION(const NativeCall& call) {
+    int* width = call.Ptr<int>(0);
+    int* height = call.Ptr<int>(1);
+    if (width == nullptr || height == nullptr) {
+        G().Fault("GET_SCREEN_RESOLUTION given no place for the size");
+        return;
+    }
+    *width = W().screenWidth;
+    *height = W().screenHeight;
+}
+
+void Native_DRAW_RECT(const NativeCall& call) {
+    RectDraw r;
+    r.plugin = G().CurrentIndex();
+    r.x = call.Float(0);
+    r.y = call.Float(1);
+    r.w = call.Float(2);
+    r.h = call.Float(3);
+    r.colour = {call.Int(4), call.Int(5), call.Int(6), call.Int(7)};
+    W().drawing.rects.push_back(r);
+}
+
+void Native_PLAY_SOUND_FRONTEND(const NativeCall& call) {
+    const char* name = call.Str(1);
+    const char* set = call.Str(2);
+    SoundEvent s;
+    s.frame = G().Frame();
+    s.plugin = G().CurrentIndex();
+    s.name = name != nullptr ? name : "";
+    s.set = set != nullptr ? set : "";
+    G().Event(G().Current()->name + ": sound " + s.name);
+    W().sounds.push_back(std::move(s));
+}
+
+static void StartFade(Fade during, Fade after, int ms, const char* what) {
+    World& w = W();
+    if (ms <= 0) {
+        w.fade = after;
+    } else {
+        w.fade = during;
+        w.fadeEndsAt = G().Now() + static_cast<std::uint32_t>(ms);
+    }
+    G().Event(what);
+}
+
+void Native_DO_SCREEN_FADE_OUT(const NativeCall& call) {
+    StartFade(Fade::FadingOut, Fade::Out, call.Int(0), "screen fading out");
+}
+
+void Native_DO_SCREEN_FADE_IN(const NativeCall& call) {
+    StartFade(Fade::FadingIn, Fade::In, call.Int(0), "screen fading in");
+}

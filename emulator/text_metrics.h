@@ -1,0 +1,16 @@
+// How wide and how tall the emulated game takes a text to be. The real game's fonts are not
+// available here, so a fixed average advance per character stands in for them; the line count
+// the natives report and the pictures gamesim draws both come from these numbers.
+#pragma once
+
+#include <string>
+
+constexpr float TabStop = 0.0125f; // screen fraction of width between tab stops
+
+float TextLineHeight(float scale, int font);
+float CharAdvance(float scale, int font);
+// Width of one line of text (no wrapping), tabs advancing to the next tab stop from `left`.
+float TextWidth(const std::string& text, int font, float scale, float left = 0.0f);
+// Screen lines the text takes when wrapped into [wrapMin, wrapMax], drawn at x.
+int TextLineCount(const std::string& text, int font, float scale, float x, bool centre,
+                  float wrapMin, float wrapMax);

@@ -1,0 +1,85 @@
+// Pure helpers over the world: the game's text hash, reading a plug-in's status text and menu
+// back out of a frame's draw lists, month lengths.
+#include "world.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::uint32_t GameHash(const std::string& text) {
+    std::uint32_t h = 0;
+    for (unsigned char c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<unsigned char>(c - 'A' + 'a');
+        } else if (c == '\\') {
+            c = '/';
+        }
+        h += c;
+        h += h << 10;
+        h ^= h >> 6;
+    }
+    h += h << 3;
+    h ^= h >> 11;
+    h += h << 15;
+    return h;
+}
+
+// The status line is the centred text at (0.5, 0.95).
+bool StatusOf(const ScreenFrame& frame, int plugin, std::string* text) {
+    bool found = false;
+    for (const TextDraw& t : frame.texts) {
+        if (t.plugin == plugin && t.centre && std::fabs(t.x - 0.5f) < 1e-4f &&
+            std::fabs(t.y - 0.95f) < 1e-4f) {
+            *text = t.text;
+            found = true;
+        }
+    }
+    return found;
+}
+
+// Menu lines are the left-aligned texts: the title in font 1, the highlighted line in black.
+bool MenuOf(const ScreenFrame& frame, int plugin, MenuView* menu) {
+    struct Line {
+        float y;
+        std::string text;
+        bool highlighted;
+    };
+    std::vector<Line> lines;
+    bool any = false;
+    MenuView view;
+    for (const TextDraw& t : frame.texts) {
+        if (t.plugin != plugin || t.centre) {
+            continue;
+        }
+        any = true;
+        if (t.font == 1) {
+            view.title = t.text;
+            continue;
+        }
+        const bool black = t.colour.r == 0 && t.colour.g == 0 && t.colour.b == 0;
+        lines.push_back({t.y, t.text, black});
+    }
+    if (!any) {
+        return false;
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line& a, const Line& b) { return a.y < b.y; });
+    for (const Line& line : lines) {
+        if (line.highlighted) {
+            view.highlighted = static_cast<int>(view.lines.size());
+        }
+        view.lines.push_back(line.text);
+    }
+    *menu = view;
+    return true;
+}
+
+int DaysInMonth(int year, int zeroBasedMonth) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (zeroBasedMonth < 0 || zeroBasedMonth > 11) {
+        return 31;
+    }
+    if (zeroBasedMonth == 1 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) {
+        return 29;
+    }
+    return days[zeroBasedMonth];
+}
