@@ -2,6 +2,7 @@
 // (Boost.Context's switches are invisible to it and end in false reports).
 #include "fibre.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <ucontext.h>
 
@@ -73,7 +74,11 @@ Fibre::Fibre(Entry entry, void* argument, std::size_t stackSize) : impl_(new Imp
                 static_cast<unsigned>(address >> 32), static_cast<unsigned>(address));
 }
 
-Fibre::~Fibre() {}
+// The script is never resumed again, so its stack can go as it is, without unwinding.
+Fibre::~Fibre() {
+    std::free(impl_->stack);
+    delete impl_;
+}
 
 void Fibre::Resume() {
     Impl* previous = runningFibre;

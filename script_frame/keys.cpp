@@ -30,8 +30,10 @@ bool KeyJustReleased(int key) {
     return false;
 }
 
+// A cleared record (stamp 0) means no message since: it must not count as held in the first
+// 5000 ms after the tick count wraps, when "now - 0" is small again.
 bool KeyHeld(int key) {
-    if (!InTable(key)) {
+    if (!InTable(key) || keyStates[key].stampMs == 0) {
         return false;
     }
     const std::uint32_t now = static_cast<std::uint32_t>(GetTickCount());

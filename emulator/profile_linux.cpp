@@ -1,0 +1,26 @@
+// GetPrivateProfileIntA and WritePrivateProfileStringA of the Linux build: the plug-ins' INI
+// files live in the current game's directory, and every successful write shows on the
+// timeline. The Windows build uses the system's own functions instead.
+#include "../script_frame/host.h"
+#include "game.h"
+#include "profile_files.h"
+
+extern "C" unsigned GetPrivateProfileIntA(const char* section, const char* key, int defaultValue,
+                                          const char* path) {
+    if (currentGame == nullptr)
+        return static_cast<unsigned>(defaultValue);
+    return static_cast<unsigned>(
+        ProfileFileReadInt(currentGame->GameDirectory(), section, key, defaultValue, path));
+}
+
+extern "C" int WritePrivateProfileStringA(const char* section, const char* key, const char* text,
+                                          const char* path) {
+    if (currentGame == nullptr)
+        return 0;
+    std::string writtenName;
+    if (!ProfileFileWrite(currentGame->GameDirectory(), section, key, text, path, writtenName))
+        return 0;
+    if (!writtenName.empty())
+        currentGame->FileWritten(writtenName);
+    return 1;
+}

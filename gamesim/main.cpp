@@ -1,0 +1,129 @@
+// gamesim's command line: `run` plays scenario files, each in a fresh emulated game of its own,
+// and `tour` plays the built-in tour. Every scenario is read and checked before the first one
+// plays, so a bad line stops everything with exit status 2.
+//
+//   gamesim run SCENARIO... [--plugins DIR] [--dir GAMEDIR] [--state FILE] [--trace FILE]
+//                           [--out DIR] [--quiet]
+//   gamesim tour [--out DIR]
+//
+// Defaults: plug-ins from the folder of this executable; a new temporary game folder per
+// scenario, removed afterwards (--dir keeps one folder for all scenarios, so a later scenario
+// finds the files an earlier one saved); pictures into the current folder for `run` and into
+// tour-out/ for `tour`. With several scenarios, --state and --trace files get the scenario's
+// name before their extension (state.json -> state-shop.json).
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+#include "scenario.h"
+#include "scenario_runner.h"
+
+namespace fs = std::filesystem;
+
+static const char* const Usage =
+    "usage: gamesim run SCENARIO... [--plugins DIR] [--dir GAMEDIR] [--state FILE]\n"
+    "                   [--trace FILE] [--out DIR] [--quiet]\n"
+    "       gamesim tour [--out DIR]\n";
+
+static int UsageError(const std::string& reason) {
+    std::fprintf(stderr, "gamesim: %s\n%s", reason.c_str(), Usage);
+    return 2;
+}
+
+// FILE with the scenario's name put before its extension, when several scenarios share it.
+static std::string PerScenario(const std::string& file, const std::string& scenario, bool many) {
+    if (file.empty() || !many) {
+        return file;
+    }
+    const fs::path path(file);
+    const fs::path named =
+        path.parent_path() / (path.stem().string() + "-" + fs::path(scenario).stem().string() +
+                              path.extension().string());
+    return named.string();
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return UsageError("no command");
+    }
+    const std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::printf("%s", Usage);
+        return 0;
+    }
+    if (command != "run" && command != "tour") {
+        return UsageError("unknown command \"" + command + "\"");
+    }
+    const bool tour = command == "tour";
+
+    RunOptions options;
+    options.pluginDirectory = ExecutableDirectory();
+    options.outDirectory = tour ? "tour-out" : ".";
+    std::vector<std::string> files;
+    struct ValueOption {
+        const char* name;
+        std::string* value;
+        bool inTour;
+    };
+    const ValueOption valueOptions[] = {
+        {"--plugins", &options.pluginDirectory, false}, {"--dir", &options.gameDirectory, false},
+        {"--state", &options.stateFile, false},         {"--trace", &options.traceFile, false},
+        {"--out", &options.outDirectory, true},
+    };
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--quiet" && !tour) {
+            options.quiet = true;
+            continue;
+        }
+        const ValueOption* option = nullptr;
+        for (const ValueOption& o : valueOptions) {
+            if (word == o.name && (o.inTour || !tour)) {
+                option = &o;
+            }
+        }
+        if (option) {
+            if (i + 1 >= argc) {
+                return UsageError(word + " needs a value");
+            }
+            *option->value = argv[++i];
+        } else if (word.rfind("-", 0) == 0 || tour) {
+            return UsageError("unknown option \"" + word + "\"");
+        } else {
+            files.push_back(word);
+        }
+    }
+    if (tour) {
+        files.push_back(std::string(LW_SOURCE_DIR) + "/scenarios/tour.scn");
+    }
+    if (files.empty()) {
+        return UsageError("no scenario to run");
+    }
+
+    std::vector<Scenario> scenarios(files.size());
+    bool allRead = true;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        ScenarioError error;
+        if (!LoadScenario(files[i], &scenarios[i], &error)) {
+            std::fprintf(stderr, "%s\n", error.Message().c_str());
+            allRead = false;
+        }
+    }
+    if (!allRead) {
+        return 2;
+    }
+
+    int worst = 0;
+    const bool many = scenarios.size() > 1;
+    for (const Scenario& scenario : scenarios) {
+        RunOptions own = options;
+        own.stateFile = PerScenario(options.stateFile, scenario.path, many);
+        own.traceFile = PerScenario(options.traceFile, scenario.path, many);
+        const int status = RunApart([&] { return PlayScenario(scenario, own); });
+        worst = status > worst ? status : worst;
+    }
+    return worst;
+}

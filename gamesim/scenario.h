@@ -1,0 +1,97 @@
+// A scenario file read into commands: one command per line, checked completely before anything
+// runs, so a bad line stops gamesim (exit 2) with the file, the line and the reason before a
+// game has been started.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// JSON that keeps its keys in the order they were added, so the state file reads like its
+// description.
+using Json = nlohmann::ordered_json;
+
+enum class Op {
+    Plugin,     // word: plug-in name
+    File,       // word: file name; body: its lines
+    Fps,        // number[0]
+    Boot,       // number[0]
+    Player,     // word: model name ("michael" already turned into "player_zero")
+    AtPoint,    // word: kind; number[0]: 1-based point; offset: DX DY DZ
+    AtCoords,   // offset: X Y Z
+    Cash,       // number[0]: character 0-2; number[1]: amount
+    Health,     // number[0]
+    MaxHealth,  // number[0]
+    Wanted,     // number[0]
+    Vehicle,    // flag
+    Dead,       // flag
+    Arrested,   // flag
+    Clock,      // number[0] hour, number[1] minute
+    Date,       // number[0] year, number[1] month 1-12, number[2] day
+    Assets,     // number[0]: frames, -1 never
+    Repeat,     // flag
+    Resolution, // number[0] width, number[1] height
+    ReadOnly,   // word: file name; flag
+    KeyDown,    // number[0]: virtual key
+    KeyUp,      // number[0]
+    KeyTap,     // number[0]
+    Run,        // run
+    Expect,     // word: path; compare; value
+    Picture,    // word: picture name
+    Map,        // word: map name
+};
+
+enum class Compare { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Contains };
+
+enum class RunUnit { Frames, Milliseconds, Seconds, Minutes };
+
+// How long a `run` lasts: numerator / denominator of the amount as written (so "1.5" is 15/10),
+// in its unit. Turned into frames only when it runs, at the frame rate of that moment.
+struct RunLength {
+    std::uint64_t numerator = 0;
+    std::uint64_t denominator = 1;
+    RunUnit unit = RunUnit::Frames;
+};
+
+struct Command {
+    Op op = Op::Run;
+    int line = 0;
+    std::string source; // the line as written, for the timeline and failed expectations
+    std::string word;
+    std::vector<std::string> body;
+    long long number[3] = {0, 0, 0};
+    float offset[3] = {0, 0, 0};
+    bool flag = false;
+    RunLength run;
+    Compare compare = Compare::Equal;
+    Json value;
+};
+
+struct Scenario {
+    std::string path;
+    std::vector<Command> commands;
+};
+
+struct ScenarioError {
+    std::string path;
+    int line = 0; // 0: the file as a whole
+    std::string reason;
+    std::string Message() const;
+};
+
+// Reads a scenario from text; `path` names it in messages. Returns false with `error` set at
+// the first bad line.
+bool ParseScenario(const std::string& path, const std::string& text, Scenario* scenario,
+                   ScenarioError* error);
+bool LoadScenario(const std::string& path, Scenario* scenario, ScenarioError* error);
+
+// Frames a run lasts at the given frame rate; time units round up to whole frames.
+std::uint64_t RunFrames(const RunLength& length, int fps);
+
+// A key name of the scenario language (A-Z, 0-9, NUMPAD0-9, RETURN, ...) or a key code 0-65535
+// written as a number (decimal, or hexadecimal after 0x); -1 when it is neither.
+int VirtualKeyByName(const std::string& name);
+
+const char* CompareText(Compare compare);

@@ -1,0 +1,333 @@
+// Plays a scenario: one Game, the commands in order, the plug-ins loaded and entered at the
+// first command that lets frames pass, a timeline line per game event (and per scenario command,
+// marked "> "), failed checks with the wanted and the actual value, then the state file, the
+// faults and a one-line verdict.
+#include "scenario_runner.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "expectation.h"
+#include "game.h"
+#include "pictures.h"
+#include "platform.h"
+#include "state_json.h"
+#include "trigger_points.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Play {
+    const Scenario& scenario;
+    const RunOptions& options;
+    Game& game;
+    std::string gameDirectory;
+    bool pluginsLoaded = false;
+    int expectations = 0;
+    int failures = 0;
+};
+
+// A command that could not be carried out: the scenario's fault or the machine's, exit 2.
+int Refuse(const Play& play, const Command& command, const std::string& reason) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n",
+                 ScenarioError{play.scenario.path, command.line, reason}.Message().c_str());
+    return 2;
+}
+
+void PrintTimelineLine(std::uint64_t frame, const GameClock& clock, const std::string& text) {
+    std::printf("[%6" PRIu64 " %02d:%02d:%02d] %s\n", frame, clock.hour, clock.minute, clock.second,
+                text.c_str());
+}
+
+void Say(const Play& play, const std::string& text) {
+    if (!play.options.quiet) {
+        PrintTimelineLine(play.game.Frame(), play.game.world.clock, text);
+    }
+}
+
+int LoadPlugins(Play& play) {
+    for (const Command& command : play.scenario.commands) {
+        if (command.op != Op::Plugin) {
+            continue;
+        }
+        const fs::path path = fs::path(play.options.pluginDirectory) / PluginFileName(command.word);
+        if (!fs::exists(path)) {
+            return Refuse(play, command, "no plug-in " + command.word + " at " + path.string());
+        }
+        ModuleHandle module = nullptr;
+        DllMainFn dllMain = nullptr;
+        std::string error;
+        if (!LoadPluginLibrary(path.string(), &module, &dllMain, &error)) {
+            return Refuse(play, command, "cannot load " + path.string() + ": " + error);
+        }
+        play.game.BeginLoading(command.word, module);
+        dllMain(module, 1, nullptr);
+        play.game.EndLoading();
+        Say(play, "plug-in " + command.word + " loaded");
+    }
+    play.pluginsLoaded = true;
+    return 0;
+}
+
+// Lets frames pass, loading the plug-ins first if this is the first time.
+int LetFramesPass(Play& play, std::uint64_t frames) {
+    if (!play.pluginsLoaded) {
+        if (int status = LoadPlugins(play)) {
+            return status;
+        }
+    }
+    play.game.RunFrames(frames);
+    return 0;
+}
+
+// Windows INI files usually have CRLF line endings, so the lines of a `file` block get them.
+int WriteGameFile(Play& play, const Command& command) {
+    const fs::path path = fs::path(play.gameDirectory) / command.word;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : command.body) {
+        out << line << "\r\n";
+    }
+    out.close();
+    if (!out) {
+        return Refuse(play, command, "cannot write " + path.string());
+    }
+    return 0;
+}
+
+int SetReadOnly(Play& play, const Command& command) {
+    const fs::path path = fs::path(play.gameDirectory) / command.word;
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return Refuse(play, command, "the game folder holds no file " + command.word);
+    }
+    const fs::perms writable =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(path, command.flag ? writable : fs::perms::owner_write,
+                    command.flag ? fs::perm_options::remove : fs::perm_options::add, error);
+    if (error) {
+        return Refuse(play, command, "cannot change " + path.string() + ": " + error.message());
+    }
+    return 0;
+}
+
+void Check(Play& play, const Command& command) {
+    ++play.expectations;
+    std::string actual;
+    if (CheckExpectation(StateDocument(play.game), command, &actual)) {
+        return;
+    }
+    ++play.failures;
+    std::printf("%s:%d: FAILED %s\n    wanted: %s %s\n    actual: %s\n", play.scenario.path.c_str(),
+                command.line, command.source.c_str(), CompareText(command.compare),
+                command.value.dump(-1, ' ', false, Json::error_handler_t::replace).c_str(),
+                actual.c_str());
+}
+
+int WritePicture(Play& play, const Command& command) {
+    fs::path path = fs::path(play.options.outDirectory) / command.word;
+    if (path.extension() != ".png") {
+        path += ".png";
+    }
+    std::error_code made;
+    fs::create_directories(path.parent_path(), made);
+    std::string error;
+    const bool written = command.op == Op::Picture
+                             ? WriteScreenPicture(play.game.world, path.string(), &error)
+                             : WriteMapPicture(play.game.world, path.string(), &error);
+    if (!written) {
+        return Refuse(play, command, "cannot write " + path.string() + ": " + error);
+    }
+    Say(play, (command.op == Op::Picture ? "picture " : "map ") + path.string());
+    return 0;
+}
+
+void SetCash(World& world, int character, int amount) {
+    static const char* const stats[] = {"SP0_TOTAL_CASH", "SP1_TOTAL_CASH", "SP2_TOTAL_CASH"};
+    world.stats[GameHash(stats[character])] = amount;
+}
+
+void StandAt(PlayerState& player, const TriggerPoint& point, const float* offset) {
+    player.x = point.x + offset[0];
+    player.y = point.y + offset[1];
+    player.z = point.z + offset[2];
+}
+
+int Perform(Play& play, const Command& c) {
+    Game& game = play.game;
+    World& world = game.world;
+    PlayerState& player = world.player;
+    const int n = static_cast<int>(c.number[0]);
+    switch (c.op) {
+    case Op::Plugin:
+        break; // loaded at the first run
+    case Op::File:
+        return WriteGameFile(play, c);
+    case Op::Fps:
+        game.SetFps(n);
+        break;
+    case Op::Boot:
+        game.SetBoot(static_cast<std::uint32_t>(c.number[0]));
+        break;
+    case Op::Player:
+        game.SetPlayerModel(c.word);
+        break;
+    case Op::AtPoint:
+        StandAt(player, TriggerPointOf(c.word, n), c.offset);
+        break;
+    case Op::AtCoords:
+        StandAt(player, TriggerPoint{0, 0, 0}, c.offset);
+        break;
+    case Op::Cash:
+        SetCash(world, n, static_cast<int>(c.number[1]));
+        break;
+    case Op::Health:
+        player.health = n;
+        break;
+    case Op::MaxHealth:
+        player.maxHealth = n;
+        break;
+    case Op::Wanted:
+        player.wanted = n;
+        break;
+    case Op::Vehicle:
+        player.inVehicle = c.flag;
+        break;
+    case Op::Dead:
+        player.dead = c.flag;
+        break;
+    case Op::Arrested:
+        player.arrested = c.flag;
+        break;
+    case Op::Clock:
+        world.clock.hour = n;
+        world.clock.minute = static_cast<int>(c.number[1]);
+        world.clock.second = static_cast<int>(c.number[2]);
+        break;
+    case Op::Date:
+        world.clock.year = n;
+        world.clock.month = static_cast<int>(c.number[1]) - 1; // the game counts months from 0
+        world.clock.day = static_cast<int>(c.number[2]);
+        break;
+    case Op::Assets:
+        game.SetAssetDelay(n);
+        break;
+    case Op::Repeat:
+        game.SetKeyRepeat(c.flag);
+        break;
+    case Op::Resolution:
+        world.screenWidth = n;
+        world.screenHeight = static_cast<int>(c.number[1]);
+        break;
+    case Op::ReadOnly:
+        return SetReadOnly(play, c);
+    case Op::KeyDown:
+        game.KeyDown(n);
+        break;
+    case Op::KeyUp:
+        game.KeyUp(n);
+        break;
+    case Op::KeyTap:
+        game.KeyDown(n);
+        if (int status = LetFramesPass(play, 1)) {
+            return status;
+        }
+        game.KeyUp(n);
+        break;
+    case Op::Run:
+        return LetFramesPass(play, RunFrames(c.run, game.Fps()));
+    case Op::Expect:
+        Check(play, c);
+        break;
+    case Op::Picture:
+    case Op::Map:
+        return WritePicture(play, c);
+    }
+    return 0;
+}
+
+// The timeline shows what the scenario does, except the runs and checks that pass quietly.
+bool Echoed(const Command& command) {
+    return command.op != Op::Run && command.op != Op::Expect && command.op != Op::Picture &&
+           command.op != Op::Map && command.op != Op::Plugin;
+}
+
+int Finish(Play& play) {
+    const Game& game = play.game;
+    if (!play.options.stateFile.empty()) {
+        std::ofstream out(play.options.stateFile, std::ios::binary | std::ios::trunc);
+        out << StateDocument(game).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+        if (!out) {
+            std::fprintf(stderr, "gamesim: cannot write %s\n", play.options.stateFile.c_str());
+            return 2;
+        }
+    }
+    for (const std::string& fault : game.faults) {
+        std::printf("%s: fault: %s\n", play.scenario.path.c_str(), fault.c_str());
+    }
+    const bool passed = play.failures == 0 && game.faults.empty();
+    std::printf("%s: %s, %d of %d expectations held, %zu fault%s, %" PRIu64 " frames\n",
+                play.scenario.path.c_str(), passed ? "passed" : "FAILED",
+                play.expectations - play.failures, play.expectations, game.faults.size(),
+                game.faults.size() == 1 ? "" : "s", game.Frame());
+    return passed ? 0 : 1;
+}
+
+} // namespace
+
+int PlayScenario(const Scenario& scenario, const RunOptions& options) {
+    Game game;
+    currentGame = &game;
+    Play play{scenario, options, game, options.gameDirectory};
+    const bool temporary = play.gameDirectory.empty();
+    if (temporary) {
+        play.gameDirectory = MakeTemporaryDirectory();
+    } else {
+        std::error_code error;
+        fs::create_directories(play.gameDirectory, error);
+    }
+    game.SetGameDirectory(play.gameDirectory);
+
+    std::FILE* trace = nullptr;
+    if (!options.traceFile.empty()) {
+        trace = std::fopen(options.traceFile.c_str(), "w");
+        if (!trace) {
+            std::fprintf(stderr, "gamesim: cannot write %s\n", options.traceFile.c_str());
+            return 2;
+        }
+        game.SetTraceFile(trace);
+    }
+    if (!options.quiet) {
+        game.SetEventSink([](const GameEvent& event) {
+            PrintTimelineLine(event.frame, event.clock, event.text);
+        });
+    }
+
+    int status = 0;
+    for (const Command& command : scenario.commands) {
+        if (Echoed(command)) {
+            Say(play, "> " + command.source);
+        }
+        status = Perform(play, command);
+        if (status != 0) {
+            break;
+        }
+    }
+    if (status == 0) {
+        status = Finish(play);
+    }
+    if (trace) {
+        std::fflush(trace);
+        game.SetTraceFile(nullptr);
+        std::fclose(trace);
+    }
+    if (temporary) {
+        std::error_code error;
+        fs::remove_all(play.gameDirectory, error);
+    }
+    std::fflush(stdout);
+    return status;
+}

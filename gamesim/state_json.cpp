@@ -1,0 +1,218 @@
+// Builds the state document from the game: player, cash, clock (month 1-based here), the last
+// completed frame's screen with each plug-in's status text and menu, blips, props, sounds,
+// particles, every file of the game folder, and the faults.
+#include "state_json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+// A 32-bit float as the shortest decimal that reads back as the same float, so 33.96f shows as
+// 33.96 rather than 33.959999084472656.
+static double Shortest(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof(text) - 1, value);
+    *result.ptr = '\0';
+    return std::strtod(text, nullptr);
+}
+
+static Json ColourArray(const Colour& c) {
+    return Json::array({c.r, c.g, c.b, c.a});
+}
+
+Json PluginName(const Game& game, int plugin) {
+    const auto& plugins = game.Plugins();
+    if (plugin < 0 || plugin >= static_cast<int>(plugins.size())) {
+        return nullptr;
+    }
+    return plugins[static_cast<std::size_t>(plugin)]->name;
+}
+
+static std::string HexHash(std::uint32_t hash) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "0x%08X", hash);
+    return text;
+}
+
+static Json PlayerObject(const PlayerState& p) {
+    return Json{
+        {"model", p.model},
+        {"ped", p.ped},
+        {"x", Shortest(p.x)},
+        {"y", Shortest(p.y)},
+        {"z", Shortest(p.z)},
+        {"health", p.health},
+        {"max_health", p.maxHealth},
+        {"wanted", p.wanted},
+        {"in_vehicle", p.inVehicle},
+        {"dead", p.dead},
+        {"arrested", p.arrested},
+        {"frozen", p.frozen},
+        {"weapon", HexHash(p.weapon)},
+        {"drunk", p.drunk},
+        {"ambient_anims", p.ambientAnims},
+        {"movement_clipset", p.movementClipset},
+        {"alternate_idle", p.alternateIdle},
+        {"anim", p.anim},
+        {"gameplay_shake", Shortest(p.gameplayShake)},
+        {"cinematic_shake", Shortest(p.cinematicShake)},
+        {"shake_amplitude", Shortest(p.shakeAmplitude)},
+    };
+}
+
+static Json CashObject(const World& world) {
+    static const char* const characters[][2] = {{"michael", "SP0_TOTAL_CASH"},
+                                                {"franklin", "SP1_TOTAL_CASH"},
+                                                {"trevor", "SP2_TOTAL_CASH"}};
+    Json cash = Json::object();
+    for (const auto& c : characters) {
+        const auto stat = world.stats.find(GameHash(c[1]));
+        cash[c[0]] = stat == world.stats.end() ? 0 : stat->second;
+    }
+    return cash;
+}
+
+static Json ClockObject(const GameClock& c) {
+    return Json{{"year", c.year}, {"month", c.month + 1}, {"day", c.day},
+                {"hour", c.hour}, {"minute", c.minute},   {"second", c.second}};
+}
+
+static const char* FadeName(Fade fade) {
+    switch (fade) {
+    case Fade::In:
+        return "in";
+    case Fade::FadingOut:
+        return "fading_out";
+    case Fade::Out:
+        return "out";
+    case Fade::FadingIn:
+        return "fading_in";
+    }
+    return "in";
+}
+
+static Json ScreenObject(const Game& game) {
+    const ScreenFrame& frame = game.world.lastFrame;
+    Json status = Json::object();
+    Json menus = Json::object();
+    for (std::size_t i = 0; i < game.Plugins().size(); ++i) {
+        const int plugin = static_cast<int>(i);
+        const std::string& name = game.Plugins()[i]->name;
+        std::string text;
+        status[name] = StatusOf(frame, plugin, &text) ? Json(text) : Json(nullptr);
+        MenuView menu;
+        menus[name] = MenuOf(frame, plugin, &menu) ? Json{{"title", menu.title},
+                                                          {"lines", menu.lines},
+                                                          {"highlighted", menu.highlighted}}
+                                                   : Json(nullptr);
+    }
+    Json texts = Json::array();
+    for (const TextDraw& t : frame.texts) {
+        texts.push_back(Json{{"plugin", PluginName(game, t.plugin)},
+                             {"text", t.text},
+                             {"x", Shortest(t.x)},
+                             {"y", Shortest(t.y)},
+                             {"font", t.font},
+                             {"scale", Shortest(t.scale)},
+                             {"colour", ColourArray(t.colour)},
+                             {"centre", t.centre}});
+    }
+    Json rects = Json::array();
+    for (const RectDraw& r : frame.rects) {
+        rects.push_back(Json{{"plugin", PluginName(game, r.plugin)},
+                             {"x", Shortest(r.x)},
+                             {"y", Shortest(r.y)},
+                             {"w", Shortest(r.w)},
+                             {"h", Shortest(r.h)},
+                             {"colour", ColourArray(r.colour)}});
+    }
+    Json markers = Json::array();
+    for (const MarkerDraw& m : frame.markers) {
+        markers.push_back(
+            Json{{"plugin", PluginName(game, m.plugin)},
+                 {"type", m.type},
+                 {"x", Shortest(m.x)},
+                 {"y", Shortest(m.y)},
+                 {"z", Shortest(m.z)},
+                 {"scale", Json::array({Shortest(m.sx), Shortest(m.sy), Shortest(m.sz)})},
+                 {"colour", ColourArray(m.colour)}});
+    }
+    return Json{{"fade", FadeName(game.world.fade)},
+                {"status", status},
+                {"menu", menus},
+                {"texts", texts},
+                {"rects", rects},
+                {"markers", markers}};
+}
+
+static Json FilesObject(const std::string& directory) {
+    Json files = Json::object();
+    std::error_code error;
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        if (entry.is_regular_file()) {
+            paths.push_back(entry.path());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const auto& path : paths) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files[path.filename().string()] = text.str();
+    }
+    return files;
+}
+
+Json StateDocument(const Game& game) {
+    const World& w = game.world;
+    Json blips = Json::array();
+    for (const BlipState& b : w.blips) {
+        blips.push_back(Json{{"plugin", PluginName(game, b.plugin)},
+                             {"handle", b.handle},
+                             {"x", Shortest(b.x)},
+                             {"y", Shortest(b.y)},
+                             {"z", Shortest(b.z)},
+                             {"sprite", b.sprite},
+                             {"display", b.display},
+                             {"short_range", b.shortRange}});
+    }
+    Json props = Json::array();
+    for (const PropState& p : w.props) {
+        props.push_back(Json{{"plugin", PluginName(game, p.plugin)},
+                             {"handle", p.handle},
+                             {"model", p.model},
+                             {"attached", p.attached},
+                             {"bone", p.bone}});
+    }
+    Json sounds = Json::array();
+    for (const SoundEvent& s : w.sounds) {
+        sounds.push_back(Json{{"frame", s.frame},
+                              {"plugin", PluginName(game, s.plugin)},
+                              {"name", s.name},
+                              {"set", s.set}});
+    }
+    Json particles = Json::array();
+    for (const ParticleEvent& p : w.particles) {
+        particles.push_back(Json{{"frame", p.frame},
+                                 {"plugin", PluginName(game, p.plugin)},
+                                 {"asset", p.asset},
+                                 {"effect", p.effect}});
+    }
+    return Json{{"frame", game.Frame()},
+                {"tick_ms", game.Now()},
+                {"player", PlayerObject(w.player)},
+                {"cash", CashObject(w)},
+                {"clock", ClockObject(w.clock)},
+                {"screen", ScreenObject(game)},
+                {"blips", blips},
+                {"props", props},
+                {"sounds", sounds},
+                {"particles", particles},
+                {"files", FilesObject(game.GameDirectory())},
+                {"faults", game.faults}};
+}

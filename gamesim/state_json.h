@@ -1,0 +1,12 @@
+// The state document: everything a scenario can check and --state writes, built from the game
+// as it stands between frames. Its layout is the one scenario paths name (player.health,
+// screen.menu.Larderwick.lines.2, files.Larderwick.ini, ...).
+#pragma once
+
+#include "game.h"
+#include "scenario.h"
+
+Json StateDocument(const Game& game);
+
+// The plug-in's name for a plug-in index of the world's records, or null for none.
+Json PluginName(const Game& game, int plugin);

@@ -1,0 +1,15 @@
+// gamesim's own copy of the places where the plug-ins react to the player: the store trigger
+// points, the restaurant, fridge and motel trigger positions. Kept apart from the plug-ins'
+// tables on purpose, so that a wrong number in either shows up as a failing scenario.
+#pragma once
+
+#include <string>
+
+struct TriggerPoint {
+    float x, y, z;
+};
+
+// How many points a kind ("store", "restaurant", "fridge", "motel") has; 0 for no such kind.
+int TriggerPointCount(const std::string& kind);
+// Point `number` (1-based, in the order the places are usually listed) of a kind.
+TriggerPoint TriggerPointOf(const std::string& kind, int number);

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the Linux build, the same under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the Windows build under Wine when its preset exists.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+for preset in linux linux-asan; do
+    echo "=== $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+    ctest --preset "$preset"
+done
+
+if grep -q '"name": "windows"' CMakePresets.json; then
+    echo "=== windows"
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows
+    ctest --preset windows
+fi

@@ -1,0 +1,186 @@
+// The emulated profile functions on disk: which file a Windows path names in the game
+// directory, creating and updating it, and the writes Windows refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <stdlib.h>
+
+#include "../../emulator/profile_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PathCase {
+    const char* path;
+    const char* name; // "" when the path names no file in the game directory
+};
+
+const PathCase pathCases[] = {
+    {".\\Larderwick.ini", "Larderwick.ini"},
+    {"./Larderwick.ini", "Larderwick.ini"},
+    {".\\.\\Larderwick.ini", "Larderwick.ini"},
+    {".\\saves\\Larderwick.ini", "saves/Larderwick.ini"},
+    {"saves\\Larderwick.ini", "saves/Larderwick.ini"},
+    {"saves\\\\Larderwick.ini", "saves/Larderwick.ini"},
+    {"Larderwick.ini", "WINDOWS/Larderwick.ini"},
+    {"..\\Larderwick.ini", ""},
+    {".\\saves\\..\\..\\Larderwick.ini", ""},
+    {".\\saves\\..\\Larderwick.ini", ""},
+    {"..", ""},
+    {"C:\\Larderwick.ini", ""},
+    {"\\Larderwick.ini", ""},
+    {"/etc/Larderwick.ini", ""},
+    {"\\\\server\\share\\Larderwick.ini", ""},
+    {".\\", ""},
+    {".\\saves\\", ""},
+    {".", ""},
+    {"", ""},
+};
+
+TEST(ProfileFiles, PathsNameFilesInsideTheGameDirectoryOnly) {
+    for (const PathCase& c : pathCases)
+        EXPECT_EQ(ProfileFileName(c.path), c.name) << c.path;
+    EXPECT_EQ(ProfileFileName(nullptr), "");
+}
+
+class ProfileFilesOnDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "profile_files_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        gameDir = (root / "game").string();
+        fs::create_directory(gameDir);
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(root, error);
+    }
+
+    std::string Read(const std::string& name) const {
+        std::ifstream in(fs::path(gameDir) / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void Put(const std::string& name, const std::string& text) const {
+        std::ofstream(fs::path(gameDir) / name, std::ios::binary) << text;
+    }
+    bool Write(const char* section, const char* key, const char* text, const char* path) {
+        return ProfileFileWrite(gameDir, section, key, text, path, written);
+    }
+    int ReadInt(const char* section, const char* key, int defaultValue, const char* path) const {
+        return ProfileFileReadInt(gameDir, section, key, defaultValue, path);
+    }
+
+    fs::path root;
+    std::string gameDir;
+    std::string written;
+};
+
+TEST_F(ProfileFilesOnDisk, WriteCreatesAndUpdatesTheFile) {
+    EXPECT_EQ(ReadInt("PnQ", "Michael", 7, ".\\Larderwick.ini"), 7);
+    ASSERT_TRUE(Write("PnQ", "Michael", "3", ".\\Larderwick.ini"));
+    EXPECT_EQ(written, "Larderwick.ini");
+    EXPECT_EQ(Read("Larderwick.ini"), "[PnQ]\r\nMichael=3\r\n");
+    ASSERT_TRUE(Write("PnQ", "Franklin", "4", "./Larderwick.ini"));
+    EXPECT_EQ(Read("Larderwick.ini"), "[PnQ]\r\nMichael=3\r\nFranklin=4\r\n");
+    EXPECT_EQ(ReadInt("PnQ", "Franklin", 0, ".\\Larderwick.ini"), 4);
+}
+
+TEST_F(ProfileFilesOnDisk, BareNameLivesInTheWindowsFolder) {
+    EXPECT_FALSE(Write("PnQ", "Michael", "3", "Larderwick.ini"));
+    EXPECT_FALSE(fs::exists(fs::path(gameDir) / "WINDOWS"));
+    EXPECT_FALSE(fs::exists(fs::path(gameDir) / "Larderwick.ini"));
+    fs::create_directory(fs::path(gameDir) / "WINDOWS");
+    ASSERT_TRUE(Write("PnQ", "Michael", "3", "Larderwick.ini"));
+    EXPECT_EQ(written, "WINDOWS/Larderwick.ini");
+    EXPECT_EQ(ReadInt("PnQ", "Michael", 0, "Larderwick.ini"), 3);
+    EXPECT_EQ(ReadInt("PnQ", "Michael", 0, ".\\Larderwick.ini"), 0);
+}
+
+TEST_F(ProfileFilesOnDisk, MissingFolderFailsWithoutCreatingIt) {
+    EXPECT_FALSE(Write("PnQ", "Michael", "3", ".\\saves\\Larderwick.ini"));
+    EXPECT_FALSE(fs::exists(fs::path(gameDir) / "saves"));
+    fs::create_directory(fs::path(gameDir) / "saves");
+    EXPECT_TRUE(Write("PnQ", "Michael", "3", ".\\saves\\Larderwick.ini"));
+    EXPECT_EQ(written, "saves/Larderwick.ini");
+}
+
+TEST_F(ProfileFilesOnDisk, ReadOnlyFileIsNotWritten) {
+    const std::string before = "[PnQ]\r\nMichael=1\r\n";
+    Put("Larderwick.ini", before);
+    fs::permissions(fs::path(gameDir) / "Larderwick.ini",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    written = "unchanged";
+    EXPECT_FALSE(Write("PnQ", "Michael", "2", ".\\Larderwick.ini"));
+    EXPECT_EQ(written, "");
+    EXPECT_EQ(Read("Larderwick.ini"), before);
+    EXPECT_EQ(ReadInt("PnQ", "Michael", 0, ".\\Larderwick.ini"), 1);
+}
+
+TEST_F(ProfileFilesOnDisk, PathsLeavingTheGameDirectoryTouchNothing) {
+    std::ofstream(root / "outside.ini", std::ios::binary) << "[PnQ]\r\nMichael=5\r\n";
+    EXPECT_EQ(ReadInt("PnQ", "Michael", 9, "..\\outside.ini"), 9);
+    EXPECT_FALSE(Write("PnQ", "Michael", "1", "..\\outside.ini"));
+    EXPECT_FALSE(Write("PnQ", "Michael", "1", "..\\new.ini"));
+    const std::string absolute = (root / "outside.ini").string();
+    EXPECT_EQ(ReadInt("PnQ", "Michael", 9, absolute.c_str()), 9);
+    EXPECT_FALSE(Write("PnQ", "Michael", "1", absolute.c_str()));
+    std::ifstream in(root / "outside.ini", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "[PnQ]\r\nMichael=5\r\n");
+    EXPECT_FALSE(fs::exists(root / "new.ini"));
+}
+
+// Windows file names ignore case: a file the player named in lower case is the same file.
+TEST_F(ProfileFilesOnDisk, FileNameCaseIsIgnored) {
+    Put("larderwick.ini", "[PnQ]\r\nMichael=1\r\n");
+    EXPECT_EQ(ReadInt("PnQ", "Michael", 0, ".\\Larderwick.ini"), 1);
+    ASSERT_TRUE(Write("PnQ", "Michael", "2", ".\\LARDERWICK.INI"));
+    EXPECT_EQ(written, "larderwick.ini");
+    EXPECT_EQ(Read("larderwick.ini"), "[PnQ]\r\nMichael=2\r\n");
+    EXPECT_FALSE(fs::exists(fs::path(gameDir) / "LARDERWICK.INI"));
+}
+
+TEST_F(ProfileFilesOnDisk, DeletingFromAMissingFileCreatesNothing) {
+    EXPECT_TRUE(Write("PnQ", "Michael", nullptr, ".\\Larderwick.ini"));
+    EXPECT_TRUE(Write("PnQ", nullptr, nullptr, ".\\Larderwick.ini"));
+    EXPECT_EQ(written, "");
+    EXPECT_FALSE(fs::exists(fs::path(gameDir) / "Larderwick.ini"));
+}
+
+TEST_F(ProfileFilesOnDisk, DeleteForms) {
+    Put("Larderwick.ini", "[Options]\r\nMenuButton=78\r\n[PnQ]\r\nMichael=1\r\nTrevor=2\r\n");
+    ASSERT_TRUE(Write("PnQ", "Michael", nullptr, ".\\Larderwick.ini"));
+    EXPECT_EQ(Read("Larderwick.ini"), "[Options]\r\nMenuButton=78\r\n[PnQ]\r\nTrevor=2\r\n");
+    ASSERT_TRUE(Write("Options", nullptr, nullptr, ".\\Larderwick.ini"));
+    EXPECT_EQ(Read("Larderwick.ini"), "[PnQ]\r\nTrevor=2\r\n");
+    EXPECT_EQ(written, "Larderwick.ini");
+}
+
+TEST_F(ProfileFilesOnDisk, NullArguments) {
+    Put("Larderwick.ini", "[PnQ]\r\nMichael=1\r\n");
+    EXPECT_EQ(ReadInt(nullptr, "Michael", 9, ".\\Larderwick.ini"), 9);
+    EXPECT_EQ(ReadInt("PnQ", nullptr, 9, ".\\Larderwick.ini"), 9);
+    EXPECT_EQ(ReadInt("PnQ", "Michael", 9, nullptr), 9);
+    EXPECT_FALSE(Write(nullptr, "Michael", "2", ".\\Larderwick.ini"));
+    EXPECT_FALSE(Write("PnQ", "Michael", "2", nullptr));
+    EXPECT_TRUE(Write(nullptr, nullptr, nullptr, ".\\Larderwick.ini")); // only a cache flush
+    EXPECT_EQ(Read("Larderwick.ini"), "[PnQ]\r\nMichael=1\r\n");
+}
+
+TEST_F(ProfileFilesOnDisk, FolderInPlaceOfTheFile) {
+    fs::create_directory(fs::path(gameDir) / "Larderwick.ini");
+    EXPECT_EQ(ReadInt("PnQ", "Michael", 9, ".\\Larderwick.ini"), 9);
+    EXPECT_FALSE(Write("PnQ", "Michael", "1", ".\\Larderwick.ini"));
+}
+
+} // namespace
