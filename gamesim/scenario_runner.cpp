@@ -85,13 +85,24 @@ int LetFramesPass(Play& play, std::uint64_t frames) {
 }
 
 // Windows INI files usually have CRLF line endings, so the lines of a `file` block get them.
+// A read-only file is written all the same and stays read-only, whoever runs gamesim.
 int WriteGameFile(Play& play, const Command& command) {
     const fs::path path = fs::path(play.gameDirectory) / command.word;
+    std::error_code error;
+    const fs::perms mode = fs::status(path, error).permissions();
+    const bool readOnly =
+        fs::exists(path, error) && (mode & fs::perms::owner_write) == fs::perms::none;
+    if (readOnly) {
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, error);
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (const std::string& line : command.body) {
         out << line << "\r\n";
     }
     out.close();
+    if (readOnly) {
+        fs::permissions(path, mode, fs::perm_options::replace, error);
+    }
     if (!out) {
         return Refuse(play, command, "cannot write " + path.string());
     }

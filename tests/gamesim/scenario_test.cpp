@@ -169,6 +169,7 @@ TEST(ScenarioErrors, BadLinesNameTheirLineAndReason) {
         {"run 1 frames\nplugin Larderwick", 2, "before the first run"},
         {"plugin Larderwick\nplugin Supperwell\nplugin Larderwick", 3, "loaded already (line 1)"},
         {"run 1 frames\nfps 30", 2, "before the first run"},
+        {"tap E\nboot 5", 2, "before the first run"},
         {"fps 0", 1, "frame rate"},
         {"at store 0", 1, "store number must be a whole number from 1 to 19"},
         {"at store 20", 1, "1 to 19"},
