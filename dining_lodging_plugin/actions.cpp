@@ -1,6 +1,6 @@
-// ActionStep: what the E key buys at the place the player stands at on foot — a meal, a snack
-// from the fridge or a night in a motel — behind a fade with the player held still. Owns
-// promptVisible; writes the cash statistic, the player's health and the game clock and date.
+// ActionStep: what the E key does at the place the player stands at on foot: a meal or a motel
+// night, paid and passed behind a fade with the player held still, or a free snack from the
+// fridge. Owns promptVisible; writes the cash, the player's health and the clock and date.
 #include "cash_stat.h"
 #include "keys.h"
 #include "natives.h"
