@@ -25,43 +25,40 @@ float TextWidth(const std::string& text, int font, float scale, float left) {
     return pen - left;
 }
 
-static std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
+std::vector<std::string> WrapText(const std::string& text, int font, float scale, float x,
+                                  bool centre, float wrapMin, float wrapMax) {
+    // Left-aligned text runs from x to the right wrap edge; centred text gets the whole width.
+    const float room = centre ? (wrapMax - wrapMin) : (wrapMax - x);
+    const float space = CharAdvance(scale, font);
+    std::vector<std::string> lines(1);
+    float lineWidth = 0.0f;
     std::string word;
+    auto addWord = [&] {
+        if (word.empty()) {
+            return;
+        }
+        const float w = TextWidth(word, font, scale, centre ? 0.0f : x + lineWidth);
+        if (room > 0.0f && lineWidth > 0.0f && lineWidth + space + w > room) {
+            lines.push_back(word);
+            lineWidth = w;
+        } else {
+            lines.back() += (lineWidth > 0.0f ? " " : "") + word;
+            lineWidth += (lineWidth > 0.0f ? space : 0.0f) + w;
+        }
+        word.clear();
+    };
     for (char c : text) {
         if (c == ' ') {
-            if (!word.empty()) {
-                words.push_back(word);
-            }
-            word.clear();
+            addWord();
         } else {
             word += c;
         }
     }
-    if (!word.empty()) {
-        words.push_back(word);
-    }
-    return words;
+    addWord();
+    return lines;
 }
 
 int TextLineCount(const std::string& text, int font, float scale, float x, bool centre,
                   float wrapMin, float wrapMax) {
-    // Left-aligned text runs from x to the right wrap edge; centred text gets the whole width.
-    const float room = centre ? (wrapMax - wrapMin) : (wrapMax - x);
-    if (room <= 0.0f) {
-        return 1;
-    }
-    int lines = 1;
-    float lineWidth = 0.0f;
-    const float space = CharAdvance(scale, font);
-    for (const std::string& word : Words(text)) {
-        const float w = TextWidth(word, font, scale, centre ? 0.0f : x + lineWidth);
-        if (lineWidth > 0.0f && lineWidth + space + w > room) {
-            ++lines;
-            lineWidth = w;
-        } else {
-            lineWidth += (lineWidth > 0.0f ? space : 0.0f) + w;
-        }
-    }
-    return lines;
+    return static_cast<int>(WrapText(text, font, scale, x, centre, wrapMin, wrapMax).size());
 }

@@ -39,39 +39,6 @@ bool Finish(cairo_surface_t* surface, const std::string& path, std::string* erro
 
 // --- the screen -------------------------------------------------------------------------------
 
-// The text's lines as the game wraps it: words split at blanks, a line broken before the word
-// that would run past the room (the full wrap width when centred, else from x to its right).
-std::vector<std::string> WrappedLines(const TextDraw& t) {
-    const float room = t.centre ? (t.wrapMax - t.wrapMin) : (t.wrapMax - t.x);
-    std::vector<std::string> lines(1);
-    std::string word;
-    const float space = CharAdvance(t.scale, t.font);
-    float lineWidth = 0.0f;
-    auto addWord = [&] {
-        if (word.empty()) {
-            return;
-        }
-        const float w = TextWidth(word, t.font, t.scale, t.centre ? 0.0f : t.x + lineWidth);
-        if (room > 0.0f && lineWidth > 0.0f && lineWidth + space + w > room) {
-            lines.emplace_back(word);
-            lineWidth = w;
-        } else {
-            lines.back() += (lineWidth > 0.0f ? " " : "") + word;
-            lineWidth += (lineWidth > 0.0f ? space : 0.0f) + w;
-        }
-        word.clear();
-    };
-    for (char c : t.text) {
-        if (c == ' ') {
-            addWord();
-        } else {
-            word += c;
-        }
-    }
-    addWord();
-    return lines;
-}
-
 // One line of text. Each run between tabs starts where the game's metrics put it, tab stops
 // counted from `origin` as the game's measuring does; a run wider than the metrics allow is
 // squeezed to fit, a narrower one keeps its natural width (a centred line is centred on what
@@ -131,7 +98,8 @@ void DrawText(cairo_t* cr, const TextDraw& t, int width, int height) {
     cairo_font_extents_t extents;
     cairo_font_extents(cr, &extents);
 
-    const std::vector<std::string> lines = WrappedLines(t);
+    const std::vector<std::string> lines =
+        WrapText(t.text, t.font, t.scale, t.x, t.centre, t.wrapMin, t.wrapMax);
     cairo_new_path(cr);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float origin = t.centre ? 0.0f : t.x;
