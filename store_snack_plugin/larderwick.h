@@ -4,10 +4,86 @@
 
 #include <string>
 
+#include "native_table.h"
+#include "screen.h"
+
+// Items, in the order of the inventory menu's lines and of every per-item array.
+enum ItemKind { PnQ, Ego, Met, Eco, Pis, Smo, ItemCount };
+
+// Playable characters, in the order of every per-character array.
+enum Character { Michael, Franklin, Trevor, CharacterCount };
+constexpr int NoCharacter = -1; // a ped that is none of the three playable models
+
+// A count changed in two's complement: counts from a hand-edited file may sit at the edge of
+// the integer range, where a plain sum would be undefined; this one wraps.
+inline int AddWrapping(int count, int change) {
+    return static_cast<int>(static_cast<unsigned>(count) + static_cast<unsigned>(change));
+}
+
 // main.cpp
 void PluginMain();
 extern int highlightedLine; // the open menu's highlighted line; 0 whenever no menu is open
 
 // settings.cpp
-extern int MenuButton; // virtual-key code of the menu key
-extern int ScreenType; // caption layout: 2 short, anything else long
+extern int MenuButton;                              // virtual-key code of the menu key
+extern int ScreenType;                              // caption layout: 2 short, anything else long
+extern int storedCounts[CharacterCount][ItemCount]; // what each character holds; saved
+extern int activeCounts[ItemCount];                 // the character in control's counts
+extern bool saveLatch;                              // set by a save until the chord is let go
+void LoadSettings();
+void SaveInventory();
+void ReleaseSaveLatch();
+
+// stores.cpp
+extern bool shopOffered247;    // the 24/7 prompt stands; E opens the 24/7 menu
+extern bool shopOfferedLiquor; // the same for a Liquor Store
+extern bool storeBlipsEnabled; // the player's choice: store blips shown
+extern bool storeBlipsApplied; // the map matches storeBlipsEnabled
+void UpdateStores();
+void CreateStoreBlips();
+void RemoveStoreBlips();
+void ToggleStoreBlips();
+
+// menu_loop.cpp
+// Draws a menu every frame and polls its keys until back, the menu key or death closes it;
+// select calls selectLine with the highlighted line. Returns after the closing sound, with
+// highlightedLine back at 0.
+void RunMenuLoop(MenuMember member, const std::string& title, const std::string* lines,
+                 int lineCount, Player player, void (*selectLine)(int line));
+
+// shop_menu.cpp
+enum ShopMenuKind { Shop247, ShopLiquor };
+void RunShopMenu(ShopMenuKind kind);
+
+// purchasing.cpp
+extern int selectedItem;       // item number 1-6 (item index + 1) the shop menu buys
+extern bool purchaseSucceeded; // the last purchase went through
+void PurchaseItem();
+bool ItemAtCap(int itemNumber); // the count in activeCounts refuses any further purchase
+int ItemPrice(int itemNumber);
+
+// captions.cpp
+extern std::string inventoryCaptions[ItemCount]; // name, tabs, count: inventory menu lines
+extern std::string priceCaptions[ItemCount];     // name, tabs, price: shop menu lines
+void RebuildCaptions();
+
+// inventory_menu.cpp
+void RunInventoryMenu();
+
+// drunkenness.cpp
+extern bool drunkFlag[CharacterCount]; // the character is drunk until the timer ends it
+void ApplyDrunkEffects(Ped ped);       // the walk, the idle, the shake and the drunk state
+void StartDrunkEffects(Ped ped, int character);
+void ClearDrunkEffects(Ped ped);
+void AdvanceIntoxicationTimer(Ped ped); // ends drunkenness at the second change of the hour
+void SoberUpOnDeath(Ped ped);
+
+// asset_wait.cpp
+void LoadAnimDict(const char* dictionary); // returns loaded, or after 5000 ms without it
+
+// character_upkeep.cpp
+extern bool inventoryLoaded;      // activeCounts hold activeCharacter's counts
+extern int activeCharacter;       // whose counts activeCounts hold
+extern int controlledCharacter;   // the model test of the latest tick
+int PlayableCharacterOf(Ped ped); // by model; NoCharacter when none of the three
+void CharacterUpkeep();

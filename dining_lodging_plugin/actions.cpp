@@ -1,0 +1,137 @@
+// ActionStep: what the E key does at the place the player stands at on foot: a meal or a motel
+// night, paid and passed behind a fade with the player held still, or a free snack from the
+// fridge. Owns promptVisible; writes the cash, the player's health and the clock and date.
+#include "cash_stat.h"
+#include "keys.h"
+#include "natives.h"
+#include "screen.h"
+#include "supperwell.h"
+
+bool promptVisible = false;
+
+constexpr int FadeMs = 2500;
+constexpr int CoolDownMs = 5000;
+constexpr int MealMinutes = 30;
+constexpr int NightHours = 10;
+
+static void RestoreHealth(Ped ped) {
+    SET_ENTITY_HEALTH(ped, GET_ENTITY_MAX_HEALTH(ped));
+}
+
+// The price is taken from the cash as it is now, not as it was when the prompt was shown:
+// the other plug-in may have spent some of it in between.
+static void Debit(int price) {
+    WriteCashStat(activeCharacter, ReadCashStat(activeCharacter) - price);
+}
+
+static bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+static int DaysInMonth(int month, int year) {
+    static const int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 0 || month > 11) {
+        return 31; // the game's own date is out of range already; only the day moves on
+    }
+    return month == 1 && IsLeapYear(year) ? 29 : Days[month];
+}
+
+// The game's month is zero-based. The day never goes past the month's end: the last day of a
+// month moves to the first of the next, and 31 December to 1 January of the next year.
+static void MoveDateOnOneDay() {
+    int year = GET_CLOCK_YEAR();
+    int month = GET_CLOCK_MONTH();
+    int day = GET_CLOCK_DAY_OF_MONTH() + 1;
+    if (day > DaysInMonth(month, year)) {
+        day = 1;
+        if (month == 11) {
+            month = 0;
+            ++year;
+        } else if (month >= 0 && month < 11) {
+            ++month;
+        }
+    }
+    SET_CLOCK_DATE(day, month, year);
+}
+
+static void PassMealTime() {
+    int hour = GET_CLOCK_HOURS();
+    int minute = GET_CLOCK_MINUTES() + MealMinutes;
+    if (minute >= 60) {
+        minute -= 60;
+        ++hour;
+    }
+    if (hour >= 24) {
+        hour = 0; // a late meal leaves the date alone
+    }
+    SET_CLOCK_TIME(hour, minute, 0);
+}
+
+static void PassNight() {
+    int hour = GET_CLOCK_HOURS() + NightHours;
+    const int minute = GET_CLOCK_MINUTES();
+    if (hour >= 24) {
+        hour -= 24;
+        MoveDateOnOneDay();
+    }
+    SET_CLOCK_TIME(hour, minute, 0);
+}
+
+// A meal or a night: the player is held still and the prompt hidden, the price taken, the screen
+// goes black while the time passes, then the player is let go, the screen comes back and the
+// step rests before anything can be bought again.
+static void RunPaidAction(Ped ped, int price, bool restoresHealth, void (*passTime)()) {
+    FREEZE_ENTITY_POSITION(ped, true);
+    promptVisible = false;
+    Debit(price);
+    if (restoresHealth) {
+        RestoreHealth(ped);
+    }
+    DO_SCREEN_FADE_OUT(FadeMs);
+    scriptWait(FadeMs);
+    passTime();
+    FREEZE_ENTITY_POSITION(ped, false);
+    DO_SCREEN_FADE_IN(FadeMs);
+    scriptWait(FadeMs);
+    scriptWait(CoolDownMs);
+}
+
+// Refusals (short of cash, wanted by the police) do nothing here; the prompt says why.
+static void OfferPaidAction(Ped ped, bool ePressed, int price, bool restoresHealth,
+                            void (*passTime)()) {
+    promptVisible = true;
+    const int cash = ReadCashStat(activeCharacter);
+    if (ePressed && cash >= price && wantedLevel == 0) {
+        RunPaidAction(ped, price, restoresHealth, passTime);
+    }
+}
+
+static void EatFromFridge(Ped ped) {
+    promptVisible = false;
+    RestoreHealth(ped);
+    scriptWait(CoolDownMs);
+}
+
+void ActionStep() {
+    // E is asked every tick, wherever the player is: a press left unasked (the horn in a car,
+    // a key pressed far from any place) would otherwise still count on arriving at a place.
+    const bool ePressed = AsyncKeyDown(VkE);
+    const Ped ped = PLAYER_PED_ID();
+    if (IS_PED_IN_ANY_VEHICLE(ped, false)) {
+        return; // whatever is on screen stays as it is
+    }
+
+    if (AnyPlaceWithin(Restaurant, RestaurantRange)) {
+        OfferPaidAction(ped, ePressed, MealPrice, true, PassMealTime);
+    } else if (AnyPlaceWithin(HomeFridge, FridgeRange)) {
+        promptVisible = true;
+        if (ePressed) {
+            EatFromFridge(ped);
+        }
+    } else if (AnyPlaceWithin(Motel, MotelActionRange)) {
+        OfferPaidAction(ped, ePressed, MotelPrice, false, PassNight);
+    } else {
+        promptVisible = false;
+        SetStatusLine("");
+    }
+}

@@ -1,0 +1,92 @@
+// Supperwell's script main: the 16 place blips and their Left Control + B toggle, the ground
+// markers, and the per-tick steps in their order. Also the one guarded way the StatusLine is
+// drawn. Owns the blip handles, blipsEnabled and blipsApplied.
+#include "host.h"
+#include "keys.h"
+#include "natives.h"
+#include "screen.h"
+#include "supperwell.h"
+
+static Blip blipHandles[BlipPlaceCount];
+static bool blipsEnabled = true;
+static bool blipsApplied = true;
+
+// Shown on the main map and the minimap, so a waypoint can be set on a place.
+constexpr int BlipDisplayBothMaps = 2;
+constexpr int ToggleRestMs = 500;
+
+static bool HasBlip(const Place& place) {
+    return place.kind != HomeFridge;
+}
+
+static void CreatePlaceBlips() {
+    int blip = 0;
+    for (const Place& place : PlaceTable) {
+        if (HasBlip(place)) {
+            blipHandles[blip] = ADD_BLIP_FOR_COORD(place.blipX, place.blipY, place.blipZ);
+            SET_BLIP_SPRITE(blipHandles[blip], place.blipSprite);
+            SET_BLIP_DISPLAY(blipHandles[blip], BlipDisplayBothMaps);
+            ++blip;
+        }
+    }
+    for (Blip& handle : blipHandles) {
+        SET_BLIP_AS_SHORT_RANGE(handle, true);
+    }
+}
+
+static void RemovePlaceBlips() {
+    for (Blip& handle : blipHandles) {
+        REMOVE_BLIP(&handle);
+    }
+}
+
+// Holding the chord toggles again after every rest, so it flips about twice a second. Both keys
+// are asked every tick: a Control press left unasked from long ago would otherwise still count
+// when B alone is pressed later.
+static void BlipToggleStep() {
+    const bool bDown = AsyncKeyDown(VkB);
+    const bool controlDown = AsyncKeyDown(VkLeftControl);
+    if (bDown && controlDown) {
+        blipsApplied = false;
+        blipsEnabled = !blipsEnabled;
+        scriptWait(ToggleRestMs);
+    }
+    if (blipsApplied) {
+        return;
+    }
+    if (blipsEnabled) {
+        CreatePlaceBlips();
+    } else {
+        RemovePlaceBlips();
+    }
+    blipsApplied = true;
+}
+
+// Markers last one frame, so they are drawn every tick, blips shown or not.
+static void DrawPlaceMarkers() {
+    for (const Place& place : PlaceTable) {
+        if (HasBlip(place)) {
+            DRAW_MARKER(2, place.x, place.y, place.markerZ, 0.0f, 0.0f, 0.0f, 180.0f, 0.0f, 0.0f,
+                        0.75f, 0.75f, 0.75f, 204, 204, 0, 100, false, true, 2, false, nullptr,
+                        nullptr, false);
+        }
+    }
+}
+
+void DrawPrompt() {
+    if (promptVisible) {
+        DrawStatusLine();
+    }
+}
+
+void PluginMain() {
+    ForgetPlaceDistances();
+    CreatePlaceBlips();
+    while (true) {
+        ActionStep();
+        BlipToggleStep();
+        DrawPlaceMarkers();
+        PromptStep();
+        scriptWait(0);
+    }
+}

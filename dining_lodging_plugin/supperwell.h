@@ -1,0 +1,42 @@
+// Supperwell's private header: every function, constant and global shared between its files,
+// grouped by the file that owns it.
+#pragma once
+
+// places.cpp
+enum PlaceKind { Restaurant, HomeFridge, Motel };
+
+struct Place {
+    PlaceKind kind;
+    float x, y, z;             // trigger point: distances are measured to it
+    float blipX, blipY, blipZ; // restaurants and motels only
+    int blipSprite;            // 0 for fridges, which have neither blip nor marker
+    float markerZ;             // the marker stands at the trigger's x and y
+};
+
+constexpr int PlaceCount = 22;
+constexpr int BlipPlaceCount = 16; // every place but the fridges
+extern const Place PlaceTable[PlaceCount];
+
+// main.cpp
+void PluginMain();
+void DrawPrompt(); // the StatusLine, but only while promptVisible is raised
+
+// prompts.cpp
+constexpr int MealPrice = 5;
+constexpr int MotelPrice = 200;
+// A place counts as near when its distance, truncated to whole metres, is below its range.
+constexpr int RestaurantRange = 2;
+constexpr int FridgeRange = 1;
+constexpr int MotelPromptRange = 2;
+constexpr int MotelActionRange = 3; // a night can be bought a little beyond the prompt's reach
+
+extern int placeDistance[PlaceCount]; // whole metres to each trigger, as of the last PromptStep
+extern int wantedLevel;
+extern int activeCharacter;  // 0 Michael, 1 Franklin, 2 Trevor: whose cash is used
+void ForgetPlaceDistances(); // start-up: no place is reached until the first PromptStep
+void PromptStep();
+bool AnyPlaceWithin(PlaceKind kind, int range);
+
+// actions.cpp
+extern bool promptVisible;
+void ActionStep();

@@ -1,0 +1,82 @@
+// Owns character tracking: which playable character is in control (controlledCharacter) and
+// whose counts activeCounts hold (activeCharacter, inventoryLoaded). CharacterUpkeep is the
+// last step of every tick: it also runs the intoxication timer and the death reset, holds the
+// plug-in while the player is dead or being arrested, and carries the save and blip chords.
+#include "larderwick.h"
+#include "natives.h"
+
+bool inventoryLoaded = false;
+int activeCharacter = Michael;
+int controlledCharacter = Michael;
+
+static const char* const CharacterModels[CharacterCount] = {"player_zero", "player_one",
+                                                            "player_two"};
+
+static bool PedIsCharacter(Ped ped, int character) {
+    return IS_PED_MODEL(ped, GET_HASH_KEY(CharacterModels[character]));
+}
+
+int PlayableCharacterOf(Ped ped) {
+    int found = NoCharacter;
+    for (int character = 0; character < CharacterCount; ++character) {
+        if (PedIsCharacter(ped, character)) {
+            found = character;
+        }
+    }
+    return found;
+}
+
+static void LoadInventory(Ped ped) {
+    for (int character = 0; character < CharacterCount; ++character) {
+        if (PedIsCharacter(ped, character)) {
+            activeCharacter = character;
+            for (int item = 0; item < ItemCount; ++item) {
+                activeCounts[item] = storedCounts[character][item];
+            }
+            // Back to a character still drunk: the game has dropped the effects meanwhile.
+            if (drunkFlag[character]) {
+                scriptWait(5000);
+                ApplyDrunkEffects(ped);
+            }
+        }
+    }
+    // Also when no model matched: such a ped keeps the counts it has.
+    inventoryLoaded = true;
+}
+
+// Nothing of the plug-in runs while the player is dead or being arrested.
+static void HoldWhileDeadOrArrested(Ped ped, Player player) {
+    if (!IS_ENTITY_DEAD(ped) && !IS_PLAYER_BEING_ARRESTED(player, true)) {
+        return;
+    }
+    while (IS_ENTITY_DEAD(PLAYER_PED_ID()) || IS_PLAYER_BEING_ARRESTED(PLAYER_ID(), true)) {
+        scriptWait(1);
+    }
+}
+
+void CharacterUpkeep() {
+    const Ped ped = PLAYER_PED_ID();
+    const Player player = PLAYER_ID();
+    _0x6094AD011A2EA87D(ped);
+    if (!inventoryLoaded) {
+        LoadInventory(ped);
+    }
+
+    const int character = PlayableCharacterOf(ped);
+    if (character != NoCharacter) {
+        controlledCharacter = character;
+    }
+    // A new character's counts are loaded on the next tick.
+    if (controlledCharacter != activeCharacter) {
+        inventoryLoaded = false;
+    }
+
+    SaveInventory();
+    AdvanceIntoxicationTimer(ped);
+    if (IS_PLAYER_DEAD(player)) {
+        SoberUpOnDeath(ped);
+    }
+    ReleaseSaveLatch();
+    HoldWhileDeadOrArrested(ped, player);
+    ToggleStoreBlips();
+}

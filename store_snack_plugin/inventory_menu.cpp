@@ -1,0 +1,148 @@
+// Owns the inventory menu ("SNACKS") and consuming from it: the consumption table, taking a unit
+// out of the inventory, the animation with a prop in the hand (and the cigarette's smoke) while
+// select stays held, and the item's effect on health or drunkenness. Nothing is frozen here.
+#include <cstdint>
+
+#include "host.h"
+#include "keys.h"
+#include "larderwick.h"
+#include "natives.h"
+
+enum ItemEffect { HealthEffect, DrunkEffect };
+
+struct Consumable {
+    const char* dictionary;
+    const char* animation;
+    const char* propModel;
+    int boneTag; // passed to the game as it is, also above 65535
+    float offset[3];
+    float rotationX, rotationZ;
+    DWORD holdWaitMs;
+    ItemEffect effect;
+    int healthChange;
+    bool smoked; // a puff of smoke and a longer wait on every pass of the hold
+};
+
+// Per row: dictionary, animation, prop, bone tag; offset, rotation x and z, hold wait (ms),
+// effect, health change, smoked.
+// clang-format off
+static const Consumable ConsumptionTable[ItemCount] = {
+    /* PnQ */ {"mp_player_inteat@pnq", "loop", "prop_candy_pqs", 125845,
+               {-0.02f, 0.0f, 0.0f}, 0.0f, 90.0f, 1200, HealthEffect, 10, false},
+    /* Ego */ {"mp_player_inteat@burger", "mp_player_int_eat_burger", "prop_choc_ego", 125845,
+               {0.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 1200, HealthEffect, 20, false},
+    /* Met */ {"mp_player_inteat@burger", "mp_player_int_eat_burger", "prop_choc_meto", 125845,
+               {0.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 1200, HealthEffect, 15, false},
+    /* Eco */ {"mp_player_intdrink", "loop", "prop_ecola_can", 125845,
+               {0.0f, 0.01f, -0.02f}, 0.0f, 0.0f, 1200, HealthEffect, 30, false},
+    /* Pis */ {"mp_player_intdrink", "loop_bottle", "prop_amb_beer_bottle", 125845,
+               {0.0f, 0.01f, -0.02f}, 0.0f, 0.0f, 1500, DrunkEffect, 0, false},
+    /* Smo */ {"mp_player_int_uppersmoke", "mp_player_int_smoke", "prop_amb_ciggy_01", 4154,
+               {0.02f, 0.0f, 0.05f}, 90.0f, 0.0f, 2000, HealthEffect, -3, true},
+};
+// clang-format on
+
+constexpr Hash UnarmedWeapon = 0xA2719263;
+static const char* const SmokeAsset = "scr_carsteal4";
+constexpr DWORD SmokeWaitMs = 3000;
+
+static Ped menuPed;
+static int menuCharacter = NoCharacter; // whose stored counts a unit comes out of
+static std::string menuLines[ItemCount];
+
+static void PuffSmoke() {
+    REQUEST_NAMED_PTFX_ASSET(SmokeAsset);
+    if (HAS_NAMED_PTFX_ASSET_LOADED(SmokeAsset)) {
+        _SET_PTFX_ASSET_NEXT_CALL(SmokeAsset);
+        START_PARTICLE_FX_NON_LOOPED_ON_PED_BONE("scr_carsteal4_wheel_burnout", menuPed, 0.0f,
+                                                 -0.5f, 0.0f, 90.0f, 0.0f, 0.0f, 3651, 0.3f, false,
+                                                 false, false);
+    }
+    scriptWait(SmokeWaitMs);
+}
+
+// The prop in the hand, with the animation repeated for as long as the operating system
+// reports select held.
+static void ConsumeWithProp(const Consumable& item) {
+    if (item.smoked) {
+        REQUEST_NAMED_PTFX_ASSET(SmokeAsset);
+    }
+    Hash previousWeapon = UnarmedWeapon;
+    GET_CURRENT_PED_WEAPON(menuPed, &previousWeapon, true);
+    if (previousWeapon != UnarmedWeapon) {
+        SET_CURRENT_PED_WEAPON(menuPed, UnarmedWeapon, true);
+    }
+    LoadAnimDict(item.dictionary);
+
+    const Vector3 at = GET_ENTITY_COORDS(menuPed, true);
+    Object prop =
+        CREATE_OBJECT(GET_HASH_KEY(item.propModel), at.x, at.y, at.z, false, false, false);
+    const int bone = GET_PED_BONE_INDEX(menuPed, item.boneTag);
+    ATTACH_ENTITY_TO_ENTITY(prop, menuPed, bone, item.offset[0], item.offset[1], item.offset[2],
+                            item.rotationX, 0.0f, item.rotationZ, true, true, true, true, 0, true);
+
+    while (AsyncKeyDown(VkNumpad5) || AsyncKeyDown(VkReturn)) {
+        TASK_PLAY_ANIM(menuPed, item.dictionary, item.animation, 8.0f, 1.0f, 1000, 48, 0.0f, false,
+                       false, false);
+        FREEZE_ENTITY_POSITION(menuPed, false);
+        scriptWait(item.holdWaitMs);
+        if (item.smoked) {
+            PuffSmoke();
+        }
+    }
+
+    DELETE_OBJECT(&prop);
+    SET_CURRENT_PED_WEAPON(menuPed, previousWeapon, true);
+}
+
+// Health plus the change, as the game takes it: the plug-in sets no bound of its own (the game
+// holds the player to max health). Only the integer range itself is kept.
+static int HealthAfter(int health, int change) {
+    const float sum = static_cast<float>(health) + static_cast<float>(change);
+    if (sum >= 2147483648.0f) {
+        return INT32_MAX;
+    }
+    if (sum < -2147483648.0f) {
+        return INT32_MIN;
+    }
+    return static_cast<int>(sum);
+}
+
+static void ApplyEffect(const Consumable& item) {
+    if (item.effect == HealthEffect) {
+        SET_ENTITY_HEALTH(menuPed, HealthAfter(GET_ENTITY_HEALTH(menuPed), item.healthChange));
+    } else if (menuCharacter != NoCharacter && !drunkFlag[menuCharacter]) {
+        // A beer while already drunk neither adds effects nor lengthens them.
+        StartDrunkEffects(menuPed, menuCharacter);
+    }
+}
+
+static void ConsumeLine(int line) {
+    if (activeCounts[line] < 1) {
+        PlayRefusalSound();
+        return;
+    }
+    PlayNavSound();
+    activeCounts[line] -= 1;
+    if (menuCharacter != NoCharacter) {
+        storedCounts[menuCharacter][line] = AddWrapping(storedCounts[menuCharacter][line], -1);
+    }
+    RebuildCaptions();
+    menuLines[line] = inventoryCaptions[line];
+
+    const Consumable& item = ConsumptionTable[line];
+    if (!IS_PED_IN_ANY_VEHICLE(menuPed, true)) {
+        ConsumeWithProp(item);
+    }
+    ApplyEffect(item);
+}
+
+void RunInventoryMenu() {
+    menuPed = PLAYER_PED_ID();
+    const Player player = PLAYER_ID();
+    menuCharacter = PlayableCharacterOf(menuPed);
+    for (int item = 0; item < ItemCount; ++item) {
+        menuLines[item] = inventoryCaptions[item];
+    }
+    RunMenuLoop(InventoryMenuMember, "SNACKS", menuLines, ItemCount, player, ConsumeLine);
+}

@@ -1,0 +1,51 @@
+// Owns the draw-and-poll loop the shop menus and the inventory menu share: the page is drawn
+// every frame, and the keys are polled once the redraw period is over (150 ms after opening or
+// a move, 200 ms after a select, at once otherwise), which paces held keys. Writes
+// highlightedLine.
+#include <cstdint>
+
+#include "host.h"
+#include "keys.h"
+#include "larderwick.h"
+#include "natives.h"
+
+constexpr std::uint32_t MovePeriodMs = 150;
+constexpr std::uint32_t SelectPeriodMs = 200;
+
+void RunMenuLoop(MenuMember member, const std::string& title, const std::string* lines,
+                 int lineCount, Player player, void (*selectLine)(int line)) {
+    std::uint32_t period = MovePeriodMs;
+    while (true) {
+        const std::uint32_t start = static_cast<std::uint32_t>(GetTickCount());
+        do {
+            DrawMenuPage(member, title, lines, lineCount, highlightedLine);
+            scriptWait(0);
+        } while (static_cast<std::uint32_t>(GetTickCount()) - start < period);
+        period = 0;
+
+        // All four groups are asked before any is acted on, so a menu key released while
+        // select is held is consumed and lost.
+        const bool select = KeyHeld(VkNumpad5) || KeyHeld(VkReturn);
+        const bool back =
+            KeyHeld(VkNumpad0) || KeyJustReleased(MenuButton) || KeyHeld(VkBack) || KeyHeld(VkAlt);
+        const bool up = KeyHeld(VkNumpad8) || KeyHeld(VkLeft);
+        const bool down = KeyHeld(VkNumpad2) || KeyHeld(VkRight);
+
+        if (select) {
+            selectLine(highlightedLine);
+            period = SelectPeriodMs;
+        } else if (back || IS_PLAYER_DEAD(player)) {
+            PlayNavSound();
+            highlightedLine = 0; // so every menu opens on its first line
+            return;
+        } else if (up) {
+            PlayNavSound();
+            highlightedLine = highlightedLine == 0 ? lineCount - 1 : highlightedLine - 1;
+            period = MovePeriodMs;
+        } else if (down) {
+            PlayNavSound();
+            highlightedLine = highlightedLine == lineCount - 1 ? 0 : highlightedLine + 1;
+            period = MovePeriodMs;
+        }
+    }
+}

@@ -1,0 +1,63 @@
+// Owns buying: the item prices and caps, selectedItem and purchaseSucceeded. A purchase reads
+// the buyer's cash statistic afresh, adds the units to activeCounts and the buyer's storedCounts
+// and writes the cash back less the price.
+#include "cash_stat.h"
+#include "larderwick.h"
+#include "natives.h"
+
+struct ItemPriceRow {
+    int price;    // dollars
+    int units;    // added per purchase
+    int capCount; // a count this high or higher refuses the purchase
+};
+
+// By item number - 1, that is by ItemKind.
+static const ItemPriceRow ItemPriceTable[ItemCount] = {
+    /* PnQ */ {1, 1, 10},
+    /* Ego */ {2, 1, 10},
+    /* Met */ {4, 1, 10},
+    /* Eco */ {5, 1, 10},
+    /* Pis */ {5, 1, 10},
+    /* Smo */ {7, 5, 6}, // a pack of five: no purchase takes the count past 10
+};
+
+int selectedItem = 0;
+bool purchaseSucceeded = false;
+
+static bool IsItemNumber(int itemNumber) {
+    return itemNumber >= 1 && itemNumber <= ItemCount;
+}
+
+bool ItemAtCap(int itemNumber) {
+    const int item = itemNumber - 1;
+    return activeCounts[item] >= ItemPriceTable[item].capCount;
+}
+
+int ItemPrice(int itemNumber) {
+    return ItemPriceTable[itemNumber - 1].price;
+}
+
+void PurchaseItem() {
+    const Ped ped = PLAYER_PED_ID();
+    const int character = PlayableCharacterOf(ped);
+    // Nobody's cash applies to a ped that is none of the three characters: refuse, and leave
+    // every cash statistic alone.
+    if (character == NoCharacter) {
+        purchaseSucceeded = false;
+        return;
+    }
+    const int cash = ReadCashStat(character);
+    if (!IsItemNumber(selectedItem)) {
+        return;
+    }
+    const int item = selectedItem - 1;
+    const ItemPriceRow& row = ItemPriceTable[item];
+    if (cash < row.price || ItemAtCap(selectedItem)) {
+        purchaseSucceeded = false;
+        return;
+    }
+    activeCounts[item] += row.units;
+    purchaseSucceeded = true;
+    storedCounts[character][item] = AddWrapping(storedCounts[character][item], row.units);
+    WriteCashStat(character, ReadCashStat(character) - row.price);
+}

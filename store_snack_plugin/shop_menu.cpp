@@ -1,0 +1,49 @@
+// Owns the two shop menus, 24/7 and Liquor Store: their titles and lines, and buying the
+// highlighted item through PurchaseItem. The player's ped is frozen while a shop menu is open.
+#include "larderwick.h"
+#include "natives.h"
+
+struct ShopMenu {
+    const char* title;
+    MenuMember member;
+    int lineCount;
+    int itemNumbers[4]; // per line, as PurchaseItem takes them
+};
+
+static const ShopMenu ShopMenus[] = {
+    /* Shop247 */ {"24/7", Store247MenuMember, 4, {1, 2, 3, 4}},
+    /* ShopLiquor */ {"Liquor Store", LiquorStoreMenuMember, 2, {5, 6}},
+};
+
+static const ShopMenu* openShop = &ShopMenus[Shop247];
+
+static void BuyLine(int line) {
+    const int itemNumber = openShop->itemNumbers[line];
+    if (ItemAtCap(itemNumber)) {
+        PlayRefusalSound();
+        return;
+    }
+    selectedItem = itemNumber;
+    PurchaseItem();
+    if (purchaseSucceeded) {
+        PlayNavSound();
+    } else {
+        PlayRefusalSound();
+    }
+}
+
+void RunShopMenu(ShopMenuKind kind) {
+    const Ped ped = PLAYER_PED_ID();
+    const Player player = PLAYER_ID();
+    FREEZE_ENTITY_POSITION(ped, true);
+
+    openShop = &ShopMenus[kind];
+    std::string lines[4];
+    for (int i = 0; i < openShop->lineCount; ++i) {
+        lines[i] = priceCaptions[openShop->itemNumbers[i] - 1];
+    }
+    RunMenuLoop(openShop->member, openShop->title, lines, openShop->lineCount, player, BuyLine);
+
+    FREEZE_ENTITY_POSITION(ped, false);
+    DISABLE_ALL_CONTROL_ACTIONS(1);
+}

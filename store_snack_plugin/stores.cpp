@@ -1,0 +1,130 @@
+// Owns the nineteen stores: their table, the map blips and the Left Control + B chord that hides
+// or shows them, the ground markers, and the per-tick proximity test that sets the StatusLine
+// prompt and the two shop flags (shopOffered247, shopOfferedLiquor).
+#include "host.h"
+#include "keys.h"
+#include "larderwick.h"
+#include "natives.h"
+
+enum StoreKind { Store247, StoreLiquor };
+
+struct Point {
+    float x, y, z;
+};
+
+struct Store {
+    StoreKind kind;
+    Point trigger; // the marker, and where the distance is measured
+    Point blip;
+};
+
+static const Store StoreTable[] = {
+    /*  1 */ {Store247, {33.96f, -1343.21f, 29.49f}, {29.25f, -1348.3f, 29.49f}},
+    /*  2 */ {Store247, {-52.68f, -1747.71f, 29.42f}, {-52.28f, -1755.81f, 29.42f}},
+    /*  3 */ {Store247, {1153.03f, -320.5f, 69.2f}, {1159.49f, -325.65f, 69.2f}},
+    /*  4 */ {Store247, {2553.69f, 390.48f, 108.62f}, {2558.39f, 385.35f, 108.62f}},
+    /*  5 */ {Store247, {-1831.16f, 789.74f, 138.31f}, {-1822.99f, 788.92f, 138.19f}},
+    /*  6 */ {Store247, {-3045.7f, 592.3f, 7.9f}, {-3039.61f, 589.2f, 7.9f}},
+    /*  7 */ {Store247, {-3245.33f, 1009.75f, 12.83f}, {-3241.11f, 1004.56f, 12.83f}},
+    /*  8 */ {Store247, {-717.26f, -909.69f, 19.21f}, {-711.79f, -915.49f, 19.21f}},
+    /*  9 */ {Store247, {540.22f, 2666.06f, 42.15f}, {544.33f, 2671.67f, 42.15f}},
+    /* 10 */ {Store247, {2679.16f, 3289.64f, 55.24f}, {2681.05f, 3283.0f, 55.24f}},
+    /* 11 */ {Store247, {1966.32f, 3748.16f, 32.34f}, {1964.55f, 3741.63f, 32.34f}},
+    /* 12 */ {Store247, {1707.82f, 4929.66f, 42.06f}, {1699.64f, 4928.73f, 42.06f}},
+    /* 13 */ {Store247, {1738.13f, 6414.62f, 35.03f}, {1731.6f, 6412.34f, 35.03f}},
+    /* 14 */ {Store247, {382.68f, 327.91f, 103.56f}, {376.89f, 324.55f, 103.56f}},
+    /* 15 */ {StoreLiquor, {1136.94f, -979.01f, 46.41f}, {1140.3f, -981.03f, 46.42f}},
+    /* 16 */ {StoreLiquor, {-1226.07f, -907.25f, 12.32f}, {-1225.89f, -903.44f, 12.33f}},
+    /* 17 */ {StoreLiquor, {-1486.4f, -382.37f, 40.16f}, {-1490.4f, -382.61f, 40.17f}},
+    /* 18 */ {StoreLiquor, {-2969.68f, 387.94f, 15.04f}, {-2972.75f, 390.73f, 15.05f}},
+    /* 19 */ {StoreLiquor, {1169.0f, 2707.68f, 38.15f}, {1166.33f, 2704.54f, 38.16f}},
+};
+constexpr int StoreCount = sizeof(StoreTable) / sizeof(StoreTable[0]);
+
+constexpr float NearDistance = 0.6f; // metres, height included
+
+bool shopOffered247 = false;
+bool shopOfferedLiquor = false;
+bool storeBlipsEnabled = true;
+bool storeBlipsApplied = true;
+static Blip storeBlips[StoreCount];
+
+static void OfferShop(int wanted, bool* shopOffered) {
+    if (wanted == 0) {
+        SetStatusLine("Press E to shop.");
+        *shopOffered = true;
+    } else {
+        // A flag raised before the police came stays up: the shop still opens.
+        SetStatusLine("Lose the cops before shopping.");
+    }
+}
+
+void UpdateStores() {
+    const Ped ped = PLAYER_PED_ID();
+    const Player player = PLAYER_ID();
+    const Vector3 at = GET_ENTITY_COORDS(ped, true);
+    const int wanted = GET_PLAYER_WANTED_LEVEL(player);
+
+    float distance[StoreCount];
+    for (int i = 0; i < StoreCount; ++i) {
+        const Point& p = StoreTable[i].trigger;
+        distance[i] = GET_DISTANCE_BETWEEN_COORDS(at.x, at.y, at.z, p.x, p.y, p.z, true);
+    }
+    for (const Store& store : StoreTable) {
+        const Point& p = store.trigger;
+        DRAW_MARKER(2, p.x, p.y, p.z, 0.0f, 0.0f, 0.0f, 180.0f, 0.0f, 0.0f, 0.75f, 0.75f, 0.75f,
+                    204, 204, 0, 100, false, true, 2, false, nullptr, nullptr, false);
+    }
+
+    bool near247 = false;
+    bool nearLiquor = false;
+    for (int i = 0; i < StoreCount; ++i) {
+        if (distance[i] < NearDistance) {
+            (StoreTable[i].kind == Store247 ? near247 : nearLiquor) = true;
+        }
+    }
+    if (near247) {
+        OfferShop(wanted, &shopOffered247);
+    } else if (nearLiquor) {
+        OfferShop(wanted, &shopOfferedLiquor);
+    } else {
+        shopOffered247 = false;
+        shopOfferedLiquor = false;
+        SetStatusLine("");
+    }
+}
+
+void CreateStoreBlips() {
+    for (int i = 0; i < StoreCount; ++i) {
+        const Point& p = StoreTable[i].blip;
+        storeBlips[i] = ADD_BLIP_FOR_COORD(p.x, p.y, p.z);
+        SET_BLIP_SPRITE(storeBlips[i], 52);
+        SET_BLIP_DISPLAY(storeBlips[i], 8);
+    }
+    for (Blip& blip : storeBlips) {
+        SET_BLIP_AS_SHORT_RANGE(blip, true);
+    }
+}
+
+void RemoveStoreBlips() {
+    for (Blip& blip : storeBlips) {
+        REMOVE_BLIP(&blip);
+    }
+}
+
+void ToggleStoreBlips() {
+    // B is asked first; Left Control only when B is down.
+    if (AsyncKeyDown(VkB) && AsyncKeyDown(VkLeftControl)) {
+        storeBlipsEnabled = !storeBlipsEnabled;
+        storeBlipsApplied = false;
+        scriptWait(500); // the chord's only debounce: held, it flips about twice a second
+    }
+    if (!storeBlipsApplied) {
+        if (storeBlipsEnabled) {
+            CreateStoreBlips();
+        } else {
+            RemoveStoreBlips();
+        }
+        storeBlipsApplied = true;
+    }
+}
