@@ -13,9 +13,7 @@
 #              -DWORK_DIR=... -P compare_states.cmake
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT EXISTS ${LINUX_GAMESIM})
-    message(FATAL_ERROR "${LINUX_GAMESIM} is missing: build the linux preset first")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/builds.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
@@ -83,8 +81,8 @@ function(ReadBackFiles build)
     set(${build}_state "${json}" PARENT_SCOPE)
 endfunction()
 
-Play(linux ${LINUX_GAMESIM})
-Play(windows ${WINE_RUN} ${WINDOWS_GAMESIM})
+Play(linux ${linux_command})
+Play(windows ${windows_command})
 ReadBackFiles(linux)
 ReadBackFiles(windows)
 

@@ -6,11 +6,7 @@
 #              -DWINDOWS_GAMESIM=... -DSCENARIOS=... -DWORK_DIR=... -P round_trip.cmake
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT EXISTS ${LINUX_GAMESIM})
-    message(FATAL_ERROR "${LINUX_GAMESIM} is missing: build the linux preset first")
-endif()
-set(linux_command ${LINUX_GAMESIM})
-set(windows_command ${WINE_RUN} ${WINDOWS_GAMESIM})
+include(${CMAKE_CURRENT_LIST_DIR}/builds.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/game)
 
