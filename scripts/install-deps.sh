@@ -7,7 +7,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     libboost-context-dev libcairo2-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine64 zip
+    g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64 zip
+    fonts-dejavu-core
 )
 
 missing=()
