@@ -376,9 +376,11 @@ void Game::DiffScreen() {
         }
     }
     static const char* const characters[] = {"michael", "franklin", "trevor"};
+    static const std::uint32_t cashStats[] = {
+        GameHash("SP0_TOTAL_CASH"), GameHash("SP1_TOTAL_CASH"), GameHash("SP2_TOTAL_CASH")};
     lastCash_.resize(3, INT_MIN);
     for (int c = 0; c < 3; ++c) {
-        const auto it = world.stats.find(GameHash("SP" + std::to_string(c) + "_TOTAL_CASH"));
+        const auto it = world.stats.find(cashStats[c]);
         const int cash = it == world.stats.end() ? 0 : it->second;
         if (cash != lastCash_[c]) {
             if (lastCash_[c] != INT_MIN) {
