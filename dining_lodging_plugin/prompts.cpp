@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cash_stat.h"
+#include "characters.h"
 #include "natives.h"
 #include "screen.h"
 #include "supperwell.h"
@@ -14,8 +15,6 @@ constexpr int OutOfReach = 1000000;
 int placeDistance[PlaceCount];
 int wantedLevel = 0;
 int activeCharacter = 0;
-
-static const char* const CharacterModels[] = {"player_zero", "player_one", "player_two"};
 
 void ForgetPlaceDistances() {
     for (int& distance : placeDistance) {
@@ -51,10 +50,9 @@ static void MeasurePlaceDistances(Ped ped) {
 
 // Another model (an animal, say) leaves the last playable character in charge of the cash.
 static void NoteActiveCharacter(Ped ped) {
-    for (int character = 0; character < 3; ++character) {
-        if (IS_PED_MODEL(ped, GET_HASH_KEY(CharacterModels[character]))) {
-            activeCharacter = character;
-        }
+    const int character = PlayableCharacterOf(ped);
+    if (character != NoCharacter) {
+        activeCharacter = character;
     }
 }
 

@@ -9,23 +9,6 @@ bool inventoryLoaded = false;
 int activeCharacter = Michael;
 int controlledCharacter = Michael;
 
-static const char* const CharacterModels[CharacterCount] = {"player_zero", "player_one",
-                                                            "player_two"};
-
-static bool PedIsCharacter(Ped ped, int character) {
-    return IS_PED_MODEL(ped, GET_HASH_KEY(CharacterModels[character]));
-}
-
-int PlayableCharacterOf(Ped ped) {
-    int found = NoCharacter;
-    for (int character = 0; character < CharacterCount; ++character) {
-        if (PedIsCharacter(ped, character)) {
-            found = character;
-        }
-    }
-    return found;
-}
-
 static void LoadInventory(Ped ped) {
     for (int character = 0; character < CharacterCount; ++character) {
         if (PedIsCharacter(ped, character)) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "characters.h"
 #include "native_table.h"
 #include "screen.h"
 
@@ -11,8 +12,6 @@
 enum ItemKind { PnQ, Ego, Met, Eco, Pis, Smo, ItemCount };
 
 // Playable characters, in the order of every per-character array.
-enum Character { Michael, Franklin, Trevor, CharacterCount };
-constexpr int NoCharacter = -1; // a ped that is none of the three playable models
 
 // A count changed in two's complement: counts from a hand-edited file may sit at the edge of
 // the integer range, where a plain sum would be undefined; this one wraps.
@@ -82,8 +81,7 @@ void SoberUpOnDeath(Ped ped);
 void LoadAnimDict(const char* dictionary); // returns loaded, or after 5000 ms without it
 
 // character_upkeep.cpp
-extern bool inventoryLoaded;      // activeCounts hold activeCharacter's counts
-extern int activeCharacter;       // whose counts activeCounts hold
-extern int controlledCharacter;   // the model test of the latest tick
-int PlayableCharacterOf(Ped ped); // by model; NoCharacter when none of the three
+extern bool inventoryLoaded;    // activeCounts hold activeCharacter's counts
+extern int activeCharacter;     // whose counts activeCounts hold
+extern int controlledCharacter; // the model test of the latest tick
 void CharacterUpkeep();
