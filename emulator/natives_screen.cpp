@@ -8,14 +8,10 @@
 
 namespace {
 
+// The next text as the SET_TEXT_* calls have set it up so far, and whether an entry started.
 struct PendingText {
-    int font = 0;
-    float scale = 1.0f;
-    Colour colour{255, 255, 255, 255};
-    bool centre = false;
-    float wrapMin = 0.0f, wrapMax = 1.0f;
+    TextDraw draw;
     bool started = false;
-    std::string text;
 };
 
 PendingText pending;
@@ -28,26 +24,26 @@ void StartEntry(const NativeCall& call, const char* native) {
         G().Fault(std::string(native) + " with a label other than \"STRING\"");
     }
     pending.started = true;
-    pending.text.clear();
+    pending.draw.text.clear();
 }
 
 } // namespace
 
 void Native_SET_TEXT_FONT(const NativeCall& call) {
-    pending.font = call.Int(0);
+    pending.draw.font = call.Int(0);
 }
 void Native_SET_TEXT_SCALE(const NativeCall& call) {
-    pending.scale = call.Float(1);
+    pending.draw.scale = call.Float(1);
 }
 void Native_SET_TEXT_COLOUR(const NativeCall& call) {
-    pending.colour = {call.Int(0), call.Int(1), call.Int(2), call.Int(3)};
+    pending.draw.colour = {call.Int(0), call.Int(1), call.Int(2), call.Int(3)};
 }
 void Native_SET_TEXT_WRAP(const NativeCall& call) {
-    pending.wrapMin = call.Float(0);
-    pending.wrapMax = call.Float(1);
+    pending.draw.wrapMin = call.Float(0);
+    pending.draw.wrapMax = call.Float(1);
 }
 void Native_SET_TEXT_CENTRE(const NativeCall& call) {
-    pending.centre = call.Bool(0);
+    pending.draw.centre = call.Bool(0);
 }
 void Native_SET_TEXT_DROPSHADOW(const NativeCall& call) {
     (void)call.Int(0);
@@ -73,24 +69,17 @@ void Native__ADD_TEXT_COMPONENT_STRING(const NativeCall& call) {
     if (!pending.started) {
         G().Fault("_ADD_TEXT_COMPONENT_STRING without a text entry");
     }
-    pending.text += std::string(text).substr(0, MaxComponentLength);
+    pending.draw.text += std::string(text).substr(0, MaxComponentLength);
 }
 
 void Native__DRAW_TEXT(const NativeCall& call) {
     if (!pending.started) {
         G().Fault("_DRAW_TEXT without a text entry");
     }
-    TextDraw t;
+    TextDraw t = std::move(pending.draw);
     t.plugin = G().CurrentIndex();
-    t.text = pending.text;
     t.x = call.Float(0);
     t.y = call.Float(1);
-    t.font = pending.font;
-    t.scale = pending.scale;
-    t.colour = pending.colour;
-    t.centre = pending.centre;
-    t.wrapMin = pending.wrapMin;
-    t.wrapMax = pending.wrapMax;
     W().drawing.texts.push_back(std::move(t));
     pending = PendingText();
 }
@@ -99,8 +88,9 @@ void Native__GET_TEXT_SCREEN_LINE_COUNT(const NativeCall& call) {
     if (!pending.started) {
         G().Fault("_GET_TEXT_SCREEN_LINE_COUNT without a text entry");
     }
-    call.ReturnInt(TextLineCount(pending.text, pending.font, pending.scale, call.Float(0),
-                                 pending.centre, pending.wrapMin, pending.wrapMax));
+    const TextDraw& t = pending.draw;
+    call.ReturnInt(
+        TextLineCount(t.text, t.font, t.scale, call.Float(0), t.centre, t.wrapMin, t.wrapMax));
     pending = PendingText();
 }
 
