@@ -11,8 +11,6 @@
 // Items, in the order of the inventory menu's lines and of every per-item array.
 enum ItemKind { PnQ, Ego, Met, Eco, Pis, Smo, ItemCount };
 
-// Playable characters, in the order of every per-character array.
-
 // A count changed in two's complement: counts from a hand-edited file may sit at the edge of
 // the integer range, where a plain sum would be undefined; this one wraps.
 inline int AddWrapping(int count, int change) {
