@@ -2,12 +2,19 @@
 // whose counts activeCounts hold (activeCharacter, inventoryLoaded). CharacterUpkeep is the
 // last step of every tick: it also runs the intoxication timer and the death reset, holds the
 // plug-in while the player is dead or being arrested, and carries the save and blip chords.
+//
+// The rule that keeps the inventory whole: activeCounts are always a copy of
+// storedCounts[activeCharacter] (all zero while no playable character has been loaded), a menu
+// opens only on the counts of the character in control, and a purchase or a consumption
+// changes activeCounts and that one character's stored counts together, or nothing.
 #include "larderwick.h"
 #include "natives.h"
 
 bool inventoryLoaded = false;
-int activeCharacter = Michael;
-int controlledCharacter = Michael;
+// Nobody until a playable character is first seen, so that a session started on another model
+// still loads Michael's counts when the player becomes Michael.
+int activeCharacter = NoCharacter;
+int controlledCharacter = NoCharacter;
 
 static void LoadInventory(Ped ped) {
     for (int character = 0; character < CharacterCount; ++character) {
@@ -25,6 +32,17 @@ static void LoadInventory(Ped ped) {
     }
     // Also when no model matched: such a ped keeps the counts it has.
     inventoryLoaded = true;
+}
+
+void LoadControlledInventory() {
+    const Ped ped = PLAYER_PED_ID();
+    const int character = PlayableCharacterOf(ped);
+    if (character == NoCharacter || (character == activeCharacter && inventoryLoaded)) {
+        return;
+    }
+    controlledCharacter = character;
+    LoadInventory(ped);
+    RebuildCaptions();
 }
 
 // Nothing of the plug-in runs while the player is dead or being arrested.

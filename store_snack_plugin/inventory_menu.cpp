@@ -47,7 +47,7 @@ static const char* const SmokeAsset = "scr_carsteal4";
 constexpr DWORD SmokeWaitMs = 3000;
 
 static Ped menuPed;
-static int menuCharacter = NoCharacter; // whose stored counts a unit comes out of
+static int menuCharacter = NoCharacter; // the ped's character when the menu opened
 static std::string menuLines[ItemCount];
 
 static void PuffSmoke() {
@@ -111,22 +111,23 @@ static int HealthAfter(int health, int change) {
 static void ApplyEffect(const Consumable& item) {
     if (item.effect == HealthEffect) {
         SET_ENTITY_HEALTH(menuPed, HealthAfter(GET_ENTITY_HEALTH(menuPed), item.healthChange));
-    } else if (menuCharacter != NoCharacter && !drunkFlag[menuCharacter]) {
+    } else if (!drunkFlag[menuCharacter]) {
         // A beer while already drunk neither adds effects nor lengthens them.
         StartDrunkEffects(menuPed, menuCharacter);
     }
 }
 
 static void ConsumeLine(int line) {
-    if (activeCounts[line] < 1) {
+    // The counts on show are activeCharacter's: only that character takes from them. A ped that
+    // is none of the three gets the refusal, as it does at a shop.
+    if (menuCharacter == NoCharacter || menuCharacter != activeCharacter ||
+        activeCounts[line] < 1) {
         PlayRefusalSound();
         return;
     }
     PlayNavSound();
-    activeCounts[line] -= 1;
-    if (menuCharacter != NoCharacter) {
-        storedCounts[menuCharacter][line] = AddWrapping(storedCounts[menuCharacter][line], -1);
-    }
+    activeCounts[line] = AddWrapping(activeCounts[line], -1);
+    storedCounts[menuCharacter][line] = AddWrapping(storedCounts[menuCharacter][line], -1);
     RebuildCaptions();
     menuLines[line] = inventoryCaptions[line];
 

@@ -80,6 +80,10 @@ void LoadAnimDict(const char* dictionary); // returns loaded, or after 5000 ms w
 
 // character_upkeep.cpp
 extern bool inventoryLoaded;    // activeCounts hold activeCharacter's counts
-extern int activeCharacter;     // whose counts activeCounts hold
+extern int activeCharacter;     // whose counts activeCounts hold; NoCharacter before any
 extern int controlledCharacter; // the model test of the latest tick
 void CharacterUpkeep();
+// Right before a menu opens: a playable character in control whose counts are not the ones on
+// show (a switch in this very frame) gets them loaded now, so the menu never offers, sells or
+// takes from another character's counts.
+void LoadControlledInventory();

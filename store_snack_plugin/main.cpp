@@ -20,15 +20,18 @@ void PluginMain() {
         DrawStatusLine();
         if (KeyJustReleased(MenuButton)) {
             PlayNavSound();
+            LoadControlledInventory();
             RunInventoryMenu();
         }
         // E is asked only while a shop is offered, so a release elsewhere is left to expire.
         if (shopOffered247 && KeyJustReleased(VkE)) {
             PlayNavSound();
+            LoadControlledInventory();
             RunShopMenu(Shop247);
         }
         if (shopOfferedLiquor && KeyJustReleased(VkE)) {
             PlayNavSound();
+            LoadControlledInventory();
             RunShopMenu(ShopLiquor);
         }
         CharacterUpkeep();

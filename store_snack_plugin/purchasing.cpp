@@ -1,6 +1,6 @@
 // Owns buying: the item prices and caps, selectedItem and purchaseSucceeded. A purchase reads
 // the buyer's cash statistic afresh, adds the units to activeCounts and the buyer's storedCounts
-// and writes the cash back less the price.
+// and writes the cash back less the price. Only the character whose counts are on show buys.
 #include "cash_stat.h"
 #include "larderwick.h"
 #include "natives.h"
@@ -40,9 +40,10 @@ int ItemPrice(int itemNumber) {
 void PurchaseItem() {
     const Ped ped = PLAYER_PED_ID();
     const int character = PlayableCharacterOf(ped);
-    // Nobody's cash applies to a ped that is none of the three characters: refuse, and leave
-    // every cash statistic alone.
-    if (character == NoCharacter) {
+    // Nobody's cash applies to a ped that is none of the three characters, and a character
+    // switched to with the menu open is not the one whose counts the caps are tested on: refuse,
+    // and leave every count and cash statistic alone.
+    if (character == NoCharacter || character != activeCharacter) {
         purchaseSucceeded = false;
         return;
     }
