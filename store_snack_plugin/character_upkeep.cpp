@@ -35,14 +35,17 @@ static void LoadInventory(Ped ped) {
 }
 
 void LoadControlledInventory() {
-    const Ped ped = PLAYER_PED_ID();
-    const int character = PlayableCharacterOf(ped);
-    if (character == NoCharacter || (character == activeCharacter && inventoryLoaded)) {
-        return;
+    // Loading a drunk character waits; whoever is in control after the wait is loaded in turn.
+    while (true) {
+        const Ped ped = PLAYER_PED_ID();
+        const int character = PlayableCharacterOf(ped);
+        if (character == NoCharacter || (character == activeCharacter && inventoryLoaded)) {
+            return;
+        }
+        controlledCharacter = character;
+        LoadInventory(ped);
+        RebuildCaptions();
     }
-    controlledCharacter = character;
-    LoadInventory(ped);
-    RebuildCaptions();
 }
 
 // Nothing of the plug-in runs while the player is dead or being arrested.

@@ -16,10 +16,13 @@ static const ShopMenu ShopMenus[] = {
 };
 
 static const ShopMenu* openShop = &ShopMenus[Shop247];
+static int shopCharacter = NoCharacter; // who opened the menu, on whose counts it sells
 
 static void BuyLine(int line) {
     const int itemNumber = openShop->itemNumbers[line];
-    if (ItemAtCap(itemNumber)) {
+    // A menu opened by a ped that is none of the three characters sells nothing, even to a
+    // character switched to meanwhile: the counts on show were never that character's choice.
+    if (ItemAtCap(itemNumber) || shopCharacter == NoCharacter) {
         PlayRefusalSound();
         return;
     }
@@ -35,6 +38,7 @@ static void BuyLine(int line) {
 void RunShopMenu(ShopMenuKind kind) {
     const Ped ped = PLAYER_PED_ID();
     const Player player = PLAYER_ID();
+    shopCharacter = PlayableCharacterOf(ped);
     FREEZE_ENTITY_POSITION(ped, true);
 
     openShop = &ShopMenus[kind];
