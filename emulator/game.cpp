@@ -338,6 +338,7 @@ void Game::Event(const std::string& text) {
 }
 
 void Game::FileWritten(const std::string& name) {
+    ++fileWrites_;
     if (lastFileEventFrame_ == frame_ + 1 && lastFileEventName_ == name) {
         return; // one line per file and frame, however many keys were written
     }

@@ -15,6 +15,7 @@
 #include "world.h"
 
 class Fibre;
+struct NativeCall;
 
 struct Plugin {
     std::string name;
@@ -84,8 +85,15 @@ class Game {
     void Event(const std::string& text);
     void SetEventSink(std::function<void(const GameEvent&)> sink) { eventSink_ = std::move(sink); }
     void SetTraceFile(std::FILE* file) { trace_ = file; }
+    // Called with every well-formed native call of a plug-in, before the game acts on it: the
+    // invariant checker sees who pays what through it.
+    void SetCallObserver(std::function<void(const NativeCall&)> observer) {
+        callObserver_ = std::move(observer);
+    }
+    const std::function<void(const NativeCall&)>& CallObserver() const { return callObserver_; }
     std::FILE* TraceFile() const { return trace_; }
-    void FileWritten(const std::string& name); // for the timeline
+    void FileWritten(const std::string& name);               // for the timeline
+    std::uint64_t FileWrites() const { return fileWrites_; } // profile writes so far
 
     // --- used by the host functions and natives ---
     Plugin* Current() const { return current_; }
@@ -122,6 +130,7 @@ class Game {
     int currentIndex_ = -1;
     std::function<void(const GameEvent&)> eventSink_;
     std::FILE* trace_ = nullptr;
+    std::function<void(const NativeCall&)> callObserver_;
 
     struct KeyState {
         bool down = false;
@@ -147,6 +156,7 @@ class Game {
     std::vector<BlipChanges> blipChanges_;
     std::uint64_t lastFileEventFrame_ = 0;
     std::string lastFileEventName_;
+    std::uint64_t fileWrites_ = 0;
 };
 
 // The one game the host functions act on.

@@ -157,6 +157,9 @@ std::uint64_t* nativeCall() {
                            std::to_string(entry->argc));
         return call.result;
     }
+    if (currentGame->CallObserver()) {
+        currentGame->CallObserver()(call);
+    }
     entry->handler(call);
     return call.result;
 }
