@@ -5,6 +5,7 @@
 //   gamesim run SCENARIO... [--plugins DIR] [--dir GAMEDIR] [--state FILE] [--trace FILE]
 //                           [--out DIR] [--quiet]
 //   gamesim tour [--out DIR]
+//   gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR]
 //
 // Defaults: plug-ins from the folder of this executable; a new temporary game folder per
 // scenario, removed afterwards (--dir keeps one folder for all scenarios, so a later scenario
@@ -20,13 +21,15 @@
 #include "platform.h"
 #include "scenario.h"
 #include "scenario_runner.h"
+#include "soak.h"
 
 namespace fs = std::filesystem;
 
 static const char* const Usage =
     "usage: gamesim run SCENARIO... [--plugins DIR] [--dir GAMEDIR] [--state FILE]\n"
     "                   [--trace FILE] [--out DIR] [--quiet]\n"
-    "       gamesim tour [--out DIR]\n";
+    "       gamesim tour [--out DIR]\n"
+    "       gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR]\n";
 
 static int UsageError(const std::string& reason) {
     std::fprintf(stderr, "gamesim: %s\n%s", reason.c_str(), Usage);
@@ -45,6 +48,54 @@ static std::string PerScenario(const std::string& file, const std::string& scena
     return named.string();
 }
 
+static bool ParseCount(const std::string& text, std::uint64_t* value) {
+    if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != text.npos) {
+        return false;
+    }
+    *value = std::stoull(text);
+    return true;
+}
+
+// Random play of both plug-ins with the invariants checked after every frame; a failing run
+// is kept as soak-SEED.scn in --out (the current folder by default).
+static int Soak(int argc, char** argv) {
+    SoakOptions options;
+    options.pluginDirectory = ExecutableDirectory();
+    options.outDirectory = ".";
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (i + 1 >= argc) {
+            return UsageError(word.rfind("--", 0) == 0 ? word + " needs a value"
+                                                       : "unknown option \"" + word + "\"");
+        }
+        const std::string value = argv[++i];
+        if (word == "--seed" || word == "--frames") {
+            std::uint64_t* target = word == "--seed" ? &options.seed : &options.frames;
+            if (!ParseCount(value, target)) {
+                return UsageError(word + " takes a whole number, not \"" + value + "\"");
+            }
+        } else if (word == "--plugins") {
+            options.pluginDirectory = value;
+        } else if (word == "--out") {
+            options.outDirectory = value;
+        } else {
+            return UsageError("unknown option \"" + word + "\"");
+        }
+    }
+    options.pluginDirectory = fs::absolute(options.pluginDirectory).string();
+    options.outDirectory = fs::absolute(options.outDirectory).lexically_normal().string();
+    const int status = RunApart([&] { return PlaySoak(options); });
+    if (status != 0) {
+        const fs::path kept =
+            fs::path(options.outDirectory) / ("soak-" + std::to_string(options.seed) + ".scn");
+        std::error_code error;
+        if (fs::exists(kept, error)) {
+            std::printf("kept: %s\n", kept.string().c_str());
+        }
+    }
+    return status;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         return UsageError("no command");
@@ -53,6 +104,9 @@ int main(int argc, char** argv) {
     if (command == "--help" || command == "-h" || command == "help") {
         std::printf("%s", Usage);
         return 0;
+    }
+    if (command == "soak") {
+        return Soak(argc, argv);
     }
     if (command != "run" && command != "tour") {
         return UsageError("unknown command \"" + command + "\"");

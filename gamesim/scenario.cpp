@@ -509,6 +509,7 @@ static const CommandSyntax Commands[] = {
     {"expect", Op::Expect, 3, 3, ParseExpect, false},
     {"picture", Op::Picture, 1, 1, ParseName, false},
     {"map", Op::Map, 1, 1, ParseName, false},
+    {"invariants", Op::Invariants, 1, 1, ParseOnOff, true},
 };
 
 static std::string Trimmed(const std::string& text) {

@@ -41,6 +41,7 @@ enum class Op {
     Expect,     // word: path; compare; value
     Picture,    // word: picture name
     Map,        // word: map name
+    Invariants, // flag: check the invariants after every frame
 };
 
 enum class Compare { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Contains };

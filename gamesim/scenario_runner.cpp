@@ -11,6 +11,7 @@
 
 #include "expectation.h"
 #include "game.h"
+#include "invariants.h"
 #include "pictures.h"
 #include "platform.h"
 #include "state_json.h"
@@ -18,9 +19,9 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
 struct Play {
+    Play(const Scenario& s, const RunOptions& o, Game& g)
+        : scenario(s), options(o), game(g), gameDirectory(o.gameDirectory) {}
     const Scenario& scenario;
     const RunOptions& options;
     Game& game;
@@ -28,7 +29,11 @@ struct Play {
     bool pluginsLoaded = false;
     int expectations = 0;
     int failures = 0;
+    std::unique_ptr<InvariantChecker> invariants;
+    std::string broken; // the first broken invariant
 };
+
+namespace {
 
 // A command that could not be carried out: the scenario's fault or the machine's, exit 2.
 int Refuse(const Play& play, const Command& command, const std::string& reason) {
@@ -70,6 +75,9 @@ int LoadPlugins(Play& play) {
         Say(play, "plug-in " + command.word + " loaded");
     }
     play.pluginsLoaded = true;
+    if (play.invariants) {
+        play.invariants->PluginsLoaded();
+    }
     return 0;
 }
 
@@ -80,7 +88,19 @@ int LetFramesPass(Play& play, std::uint64_t frames) {
             return status;
         }
     }
-    play.game.RunFrames(frames);
+    if (!play.invariants) {
+        play.game.RunFrames(frames);
+        return 0;
+    }
+    for (std::uint64_t i = 0; i < frames; ++i) {
+        play.game.RunFrames(1);
+        if (!play.invariants->AfterFrame(&play.broken)) {
+            std::fflush(stdout);
+            std::printf("%s: invariant broken at frame %" PRIu64 ": %s\n",
+                        play.scenario.path.c_str(), play.game.Frame(), play.broken.c_str());
+            return 1;
+        }
+    }
     return 0;
 }
 
@@ -254,6 +274,13 @@ int Perform(Play& play, const Command& c) {
     case Op::Picture:
     case Op::Map:
         return WritePicture(play, c);
+    case Op::Invariants:
+        if (c.flag && !play.invariants) {
+            play.invariants = std::make_unique<InvariantChecker>(game);
+        } else if (!c.flag) {
+            play.invariants.reset();
+        }
+        break;
     }
     return 0;
 }
@@ -261,7 +288,7 @@ int Perform(Play& play, const Command& c) {
 // The timeline shows what the scenario does, except the runs and checks that pass quietly.
 bool Echoed(const Command& command) {
     return command.op != Op::Run && command.op != Op::Expect && command.op != Op::Picture &&
-           command.op != Op::Map && command.op != Op::Plugin;
+           command.op != Op::Map && command.op != Op::Plugin && command.op != Op::Invariants;
 }
 
 int Finish(Play& play) {
@@ -277,7 +304,7 @@ int Finish(Play& play) {
     for (const std::string& fault : game.faults) {
         std::printf("%s: fault: %s\n", play.scenario.path.c_str(), fault.c_str());
     }
-    const bool passed = play.failures == 0 && game.faults.empty();
+    const bool passed = play.failures == 0 && game.faults.empty() && play.broken.empty();
     std::printf("%s: %s, %d of %d expectations held, %zu fault%s, %" PRIu64 " frames\n",
                 play.scenario.path.c_str(), passed ? "passed" : "FAILED",
                 play.expectations - play.failures, play.expectations, game.faults.size(),
@@ -287,12 +314,22 @@ int Finish(Play& play) {
 
 } // namespace
 
-int PlayScenario(const Scenario& scenario, const RunOptions& options) {
-    Game game;
+ScenarioSession::ScenarioSession(const Scenario& scenario, const RunOptions& options)
+    : game_(std::make_unique<Game>()), play_(std::make_unique<Play>(scenario, options, *game_)) {}
+
+ScenarioSession::~ScenarioSession() {
+    if (started_) {
+        End();
+    }
+}
+
+int ScenarioSession::Start() {
+    Play& play = *play_;
+    Game& game = *game_;
+    const RunOptions& options = play.options;
     currentGame = &game;
-    Play play{scenario, options, game, options.gameDirectory};
-    const bool temporary = play.gameDirectory.empty();
-    if (temporary) {
+    temporary_ = play.gameDirectory.empty();
+    if (temporary_) {
         play.gameDirectory = MakeTemporaryDirectory();
     } else {
         std::error_code error;
@@ -300,45 +337,81 @@ int PlayScenario(const Scenario& scenario, const RunOptions& options) {
     }
     game.SetGameDirectory(play.gameDirectory);
     EnterGameDirectory(play.gameDirectory);
+    started_ = true;
 
-    std::FILE* trace = nullptr;
     if (!options.traceFile.empty()) {
-        trace = std::fopen(options.traceFile.c_str(), "w");
-        if (!trace) {
+        trace_ = std::fopen(options.traceFile.c_str(), "w");
+        if (!trace_) {
             std::fprintf(stderr, "gamesim: cannot write %s\n", options.traceFile.c_str());
             return 2;
         }
-        game.SetTraceFile(trace);
+        game.SetTraceFile(trace_);
     }
     if (!options.quiet) {
         game.SetEventSink([](const GameEvent& event) {
             PrintTimelineLine(event.frame, event.clock, event.text);
         });
     }
+    return 0;
+}
 
-    int status = 0;
+int ScenarioSession::Perform(const Command& command) {
+    if (Echoed(command)) {
+        Say(*play_, "> " + command.source);
+    }
+    if (play_->invariants) {
+        play_->invariants->BeforeCommand(command);
+    }
+    return ::Perform(*play_, command);
+}
+
+int ScenarioSession::Finish() {
+    return ::Finish(*play_);
+}
+
+void ScenarioSession::End() {
+    if (trace_) {
+        std::fflush(trace_);
+        game_->SetTraceFile(nullptr);
+        std::fclose(trace_);
+        trace_ = nullptr;
+    }
+    play_->invariants.reset();
+    LeaveGameDirectory();
+    if (temporary_) {
+        std::error_code error;
+        fs::remove_all(play_->gameDirectory, error);
+    }
+    std::fflush(stdout);
+    started_ = false;
+}
+
+Game& ScenarioSession::game() {
+    return *game_;
+}
+
+const std::string& ScenarioSession::Broken() const {
+    return play_->broken;
+}
+
+const std::string& ScenarioSession::GameDirectory() const {
+    return play_->gameDirectory;
+}
+
+int PlayScenario(const Scenario& scenario, const RunOptions& options) {
+    ScenarioSession session(scenario, options);
+    int status = session.Start();
     for (const Command& command : scenario.commands) {
-        if (Echoed(command)) {
-            Say(play, "> " + command.source);
-        }
-        status = Perform(play, command);
         if (status != 0) {
             break;
         }
+        status = session.Perform(command);
     }
     if (status == 0) {
-        status = Finish(play);
+        status = session.Finish();
+    } else if (status == 1) {
+        session.Finish(); // the broken invariant is the verdict; the state file still helps
     }
-    if (trace) {
-        std::fflush(trace);
-        game.SetTraceFile(nullptr);
-        std::fclose(trace);
-    }
-    LeaveGameDirectory();
-    if (temporary) {
-        std::error_code error;
-        fs::remove_all(play.gameDirectory, error);
-    }
-    std::fflush(stdout);
+    session.End();
     return status;
 }

@@ -1,0 +1,359 @@
+// The soak's random player: a seeded generator of scenario commands (keys tapped and held,
+// chords, walks to and between the places, character switches, deaths, arrests, cash, clock,
+// assets and the settings file made read-only), played one by one in a scenario session that
+// checks the invariants after every frame, and written to soak-SEED.scn as they go.
+#include "soak.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "game.h"
+#include "scenario.h"
+#include "scenario_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// SplitMix64: small, fast, and the same numbers on every platform and compiler, which the
+// standard library's distributions do not promise.
+class Random {
+  public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // A whole number from low to high, both included.
+    long long Between(long long low, long long high) {
+        return low + static_cast<long long>(Next() % static_cast<std::uint64_t>(high - low + 1));
+    }
+    bool Chance(int percent) { return Between(1, 100) <= percent; }
+    template <typename T, std::size_t N> const T& Pick(const T (&items)[N]) {
+        return items[Next() % N];
+    }
+
+  private:
+    std::uint64_t state_;
+};
+
+const char* const Characters[] = {"michael", "franklin", "trevor"};
+const char* const OtherModels[] = {"a_c_chop", "mp_m_freemode_01"};
+const char* const MenuKeys[] = {"NUMPAD5", "NUMPAD0", "NUMPAD8", "NUMPAD2", "RETURN",
+                                "BACK",    "ALT",     "LEFT",    "RIGHT"};
+struct PlaceKind {
+    const char* name;
+    int count;
+};
+const PlaceKind Places[] = {{"store", 19}, {"restaurant", 9}, {"fridge", 6}, {"motel", 7}};
+
+class Soak {
+  public:
+    Soak(const SoakOptions& options, const std::string& scenarioPath)
+        : options_(options), random_(options.seed), path_(scenarioPath),
+          runOptions_(RunOptionsFor(options)), session_(scenario_, runOptions_) {
+        scenario_.path = scenarioPath;
+    }
+
+    int Play();
+
+  private:
+    static RunOptions RunOptionsFor(const SoakOptions& options) {
+        RunOptions run;
+        run.pluginDirectory = options.pluginDirectory;
+        run.quiet = true;
+        return run;
+    }
+
+    bool Done() { return status_ != 0 || frame() >= options_.frames; }
+    std::uint64_t frame() { return session_.game().Frame(); }
+
+    void Say(const std::string& text);
+    void Run(long long frames);
+    void Tap(const std::string& key);
+    void Hold(const std::string& key, long long frames);
+    void ReleaseDueKeys();
+    void StartingFile();
+    void OneAction();
+    void AtPlace();
+    void ShopVisit();
+    void SnackVisit();
+
+    const SoakOptions& options_;
+    Random random_;
+    std::string path_;
+    Scenario scenario_;
+    RunOptions runOptions_; // the session keeps a reference
+    ScenarioSession session_;
+    std::ofstream out_;
+    int status_ = 0;
+    std::string menuKey_ = "N";
+    struct HeldKey {
+        std::string key;
+        std::uint64_t upAt;
+    };
+    std::vector<HeldKey> held_;
+};
+
+// Every line is read by the scenario parser, so what is played is exactly what is kept.
+void Soak::Say(const std::string& text) {
+    if (status_ != 0) {
+        return;
+    }
+    Scenario parsed;
+    ScenarioError error;
+    if (!ParseScenario(path_, text, &parsed, &error)) {
+        std::fprintf(stderr, "gamesim soak: made a bad command: %s\n", error.Message().c_str());
+        status_ = 2;
+        return;
+    }
+    for (Command& command : parsed.commands) {
+        const std::uint64_t before = frame();
+        scenario_.commands.push_back(command);
+        status_ = session_.Perform(scenario_.commands.back());
+        // A run cut short by a broken invariant is kept as the frames it really played.
+        std::string line = command.source;
+        if (status_ == 1 && command.op == Op::Run) {
+            line = "run " + std::to_string(frame() - before) + " frames";
+        }
+        out_ << line << "\n";
+        if (command.op == Op::File) {
+            for (const std::string& body : command.body) {
+                out_ << body << "\n";
+            }
+            out_ << "end\n";
+        }
+        out_.flush(); // a crash keeps everything up to the command that crashed
+        if (status_ != 0) {
+            return;
+        }
+    }
+}
+
+void Soak::Run(long long frames) {
+    const std::uint64_t left = options_.frames > frame() ? options_.frames - frame() : 0;
+    const std::uint64_t n = static_cast<std::uint64_t>(frames) < left ? frames : left;
+    if (n > 0) {
+        Say("run " + std::to_string(n) + " frames");
+    }
+}
+
+void Soak::Tap(const std::string& key) {
+    if (!Done()) {
+        Say("tap " + key);
+    }
+}
+
+void Soak::Hold(const std::string& key, long long frames) {
+    Say("down " + key);
+    held_.push_back({key, frame() + static_cast<std::uint64_t>(frames)});
+}
+
+void Soak::ReleaseDueKeys() {
+    for (std::size_t i = 0; i < held_.size();) {
+        if (held_[i].upAt <= frame()) {
+            Say("up " + held_[i].key);
+            held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+// Counts mostly within what play makes, now and then one a hand-edit made: above the cap or
+// below zero. Sometimes another menu key or the short caption layout.
+void Soak::StartingFile() {
+    static const char* const Sections[] = {"PnQ", "Ego", "Met", "Eco", "Pis", "Smo"};
+    static const char* const Names[] = {"Michael", "Franklin", "Trevor"};
+    std::string text = "file Larderwick.ini\n";
+    if (random_.Chance(30)) {
+        static const char* const keys[][2] = {{"77", "M"}, {"74", "J"}, {"107", "107"}};
+        const auto& key = random_.Pick(keys);
+        menuKey_ = key[1];
+        text += "[Options]\nMenuButton=" + std::string(key[0]) + "\n";
+        text += random_.Chance(50) ? "ScreenType=2\n" : "";
+    }
+    for (const char* section : Sections) {
+        text += "[" + std::string(section) + "]\n";
+        for (const char* name : Names) {
+            long long count = random_.Between(0, 10);
+            if (random_.Chance(5)) {
+                count = random_.Pick({11ll, 12ll, 25ll, -1ll, -3ll});
+            }
+            text += std::string(name) + "=" + std::to_string(count) + "\n";
+        }
+    }
+    Say(text + "end");
+}
+
+void Soak::AtPlace() {
+    const PlaceKind& kind = random_.Pick(Places);
+    std::string line =
+        "at " + std::string(kind.name) + " " + std::to_string(random_.Between(1, kind.count));
+    const int roll = static_cast<int>(random_.Between(1, 10));
+    if (roll > 5) {
+        // Near the point, on either side of every range there is (0.6 m to 3 m).
+        const long long spread = roll > 8 ? 400 : 80;
+        for (int axis = 0; axis < 3; ++axis) {
+            line += " " + std::to_string(random_.Between(-spread, spread) / 100.0);
+        }
+    }
+    Say(line);
+}
+
+void Soak::ShopVisit() {
+    Say("at store " + std::to_string(random_.Between(1, 19)));
+    Run(random_.Between(1, 3));
+    Tap("E");
+    Run(random_.Between(9, 20));
+    for (long long n = random_.Between(1, 8); n > 0 && !Done(); --n) {
+        Tap(random_.Chance(60) ? "NUMPAD5" : random_.Pick(MenuKeys));
+        Run(random_.Between(9, 20));
+    }
+    if (random_.Chance(70)) {
+        Tap("NUMPAD0");
+    }
+}
+
+void Soak::SnackVisit() {
+    Tap(menuKey_);
+    Run(random_.Between(9, 20));
+    for (long long n = random_.Between(1, 5); n > 0 && !Done(); --n) {
+        if (random_.Chance(40)) {
+            Tap("NUMPAD5");
+            Run(random_.Between(9, 400));
+        } else {
+            Tap(random_.Pick(MenuKeys));
+            Run(random_.Between(9, 20));
+        }
+    }
+    if (random_.Chance(70)) {
+        Tap(menuKey_);
+    }
+}
+
+void Soak::OneAction() {
+    const int roll = static_cast<int>(random_.Between(1, 100));
+    if (roll <= 20) {
+        static const char* const keys[] = {"E",       "E",      "NUMPAD5",  "NUMPAD0",  "NUMPAD8",
+                                           "NUMPAD2", "RETURN", "BACK",     "ALT",      "LEFT",
+                                           "RIGHT",   "B",      "LCONTROL", "RCONTROL", "ESCAPE"};
+        Tap(random_.Chance(20) ? menuKey_ : random_.Pick(keys));
+    } else if (roll <= 24) {
+        Tap(std::to_string(random_.Between(1, 300))); // a stray key, or none at all
+    } else if (roll <= 30) {
+        static const char* const keys[] = {"NUMPAD5", "RETURN", "E", "LCONTROL", "RCONTROL", "B"};
+        Hold(random_.Chance(15) ? menuKey_ : random_.Pick(keys), random_.Between(1, 600));
+    } else if (roll <= 34) {
+        // The chords: save (Left Control + E) and the blips (Left Control + B).
+        const char* second = random_.Chance(65) ? "E" : "B";
+        Say("down LCONTROL");
+        Say(std::string("down ") + second);
+        Run(random_.Between(1, 90));
+        Say(std::string("up ") + second);
+        Say("up LCONTROL");
+    } else if (roll <= 46) {
+        AtPlace();
+    } else if (roll <= 48) {
+        Say("at " + std::to_string(random_.Between(-3000, 3000)) + " " +
+            std::to_string(random_.Between(-3000, 3000)) + " " +
+            std::to_string(random_.Between(0, 100)));
+    } else if (roll <= 53) {
+        Say(std::string("player ") +
+            (random_.Chance(80) ? random_.Pick(Characters) : random_.Pick(OtherModels)));
+    } else if (roll <= 57) {
+        // A switch in the very frame a menu key or E is let go.
+        const std::string key = random_.Chance(50) ? menuKey_ : "E";
+        Say("down " + key);
+        Run(random_.Between(1, 5));
+        Say(std::string("player ") + random_.Pick(Characters));
+        Say("up " + key);
+    } else if (roll <= 60) {
+        const char* what = random_.Chance(50) ? "dead" : "arrested";
+        Say(std::string(what) + " on");
+        Run(random_.Between(1, 400));
+        Say(std::string(what) + " off");
+    } else if (roll <= 62) {
+        Say("wanted " + std::to_string(random_.Chance(60) ? 0 : random_.Between(1, 5)));
+    } else if (roll <= 64) {
+        Say(std::string("vehicle ") + (random_.Chance(50) ? "on" : "off"));
+    } else if (roll <= 68) {
+        const long long top = random_.Pick({8ll, 300ll, 5000ll});
+        Say(std::string("cash ") + random_.Pick(Characters) + " " +
+            std::to_string(random_.Between(0, top)));
+    } else if (roll <= 70) {
+        Say("clock " + std::to_string(random_.Between(0, 23)) + ":" +
+            std::to_string(random_.Between(10, 59)));
+    } else if (roll <= 71) {
+        Say("date " + std::to_string(random_.Between(2013, 2030)) + "-" +
+            std::to_string(random_.Between(1, 12)) + "-" + std::to_string(random_.Between(1, 28)));
+    } else if (roll <= 73) {
+        Say(random_.Chance(25) ? "assets never"
+                               : "assets " + std::to_string(random_.Between(0, 40)));
+    } else if (roll <= 75) {
+        Say(std::string("readonly Larderwick.ini ") + (random_.Chance(50) ? "on" : "off"));
+    } else if (roll <= 77) {
+        Say("health " + std::to_string(random_.Between(100, 200)));
+    } else if (roll <= 86) {
+        ShopVisit();
+    } else if (roll <= 93) {
+        SnackVisit();
+    } else {
+        Run(random_.Between(1, 900));
+    }
+    Run(random_.Chance(50) ? random_.Between(0, 3) : random_.Between(1, 120));
+}
+
+int Soak::Play() {
+    out_.open(path_, std::ios::binary | std::ios::trunc);
+    if (!out_) {
+        std::fprintf(stderr, "gamesim soak: cannot write %s\n", path_.c_str());
+        return 2;
+    }
+    out_ << "# gamesim soak --seed " << options_.seed << " --frames " << options_.frames << "\n";
+    if (int status = session_.Start()) {
+        return status;
+    }
+    Say("invariants on");
+    StartingFile();
+    Say("plugin Larderwick");
+    Say("plugin Supperwell");
+    Say(std::string("player ") + random_.Pick(Characters));
+    Say(std::string("cash michael ") + std::to_string(random_.Between(0, 300)));
+    Say(std::string("cash franklin ") + std::to_string(random_.Between(0, 300)));
+    Say(std::string("cash trevor ") + std::to_string(random_.Between(0, 300)));
+    Run(random_.Between(1, 30));
+    while (!Done()) {
+        ReleaseDueKeys();
+        OneAction();
+    }
+    const int status = status_;
+    const std::string broken = session_.Broken();
+    session_.End();
+    out_.close();
+    if (status == 0) {
+        std::error_code error;
+        fs::remove(path_, error);
+        std::printf("soak: seed %" PRIu64 ", %" PRIu64 " frames, %zu commands: every invariant "
+                    "held\n",
+                    options_.seed, options_.frames, scenario_.commands.size());
+    } else {
+        std::printf("soak: seed %" PRIu64 " FAILED%s%s\nreplay: gamesim run %s\n", options_.seed,
+                    broken.empty() ? "" : ": ", broken.c_str(), path_.c_str());
+    }
+    return status;
+}
+
+} // namespace
+
+int PlaySoak(const SoakOptions& options) {
+    const fs::path path =
+        fs::path(options.outDirectory) / ("soak-" + std::to_string(options.seed) + ".scn");
+    Soak soak(options, path.string());
+    return soak.Play();
+}
