@@ -1,7 +1,10 @@
 // The emulated game's GetTickCount and GetAsyncKeyState for the Windows build. The plug-ins
 // import the system's functions as they do in a player's game; once a plug-in is loaded, its
 // import slots for these two are pointed here, so it sees virtual time and scenario keys.
-// The profile functions are left alone: under Wine the plug-ins use Wine's own.
+// The profile functions stay Wine's own: a plug-in's WritePrivateProfileStringA goes straight
+// on to the system's, and the game only hears that a file was written, as it does on Linux.
+#include <string>
+
 #include "game.h"
 #include "import_patch.h"
 
@@ -13,9 +16,25 @@ static short EmulatedAsyncKeyState(int virtualKey) {
     return currentGame != nullptr ? currentGame->AsyncKeyState(virtualKey) : 0;
 }
 
+static int HeardProfileWrite(const char* section, const char* key, const char* text,
+                             const char* path) {
+    const int written = WritePrivateProfileStringA(section, key, text, path);
+    if (written && currentGame != nullptr && path != nullptr) {
+        // The plug-ins name their file relative to the game folder, as ".\Larderwick.ini".
+        std::string name = path;
+        if (name.rfind(".\\", 0) == 0 || name.rfind("./", 0) == 0) {
+            name.erase(0, 2);
+        }
+        currentGame->FileWritten(name);
+    }
+    return written;
+}
+
 int PointAtEmulatedGame(void* module) {
     return PointImportAt(module, "KERNEL32.dll", "GetTickCount",
                          reinterpret_cast<void*>(EmulatedTickCount)) +
            PointImportAt(module, "USER32.dll", "GetAsyncKeyState",
-                         reinterpret_cast<void*>(EmulatedAsyncKeyState));
+                         reinterpret_cast<void*>(EmulatedAsyncKeyState)) +
+           PointImportAt(module, "KERNEL32.dll", "WritePrivateProfileStringA",
+                         reinterpret_cast<void*>(HeardProfileWrite));
 }

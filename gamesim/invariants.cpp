@@ -31,10 +31,13 @@ const char* const CashStats[3] = {"SP0_TOTAL_CASH", "SP1_TOTAL_CASH", "SP2_TOTAL
 // (5000 ms); Supperwell's fade back in and rest after a meal or a night, straight into the rest
 // of a blip chord held meanwhile (2500 + 5000 + 500 ms).
 constexpr std::uint32_t LongestWaitMs[2] = {5000, 8000};
-// A pass of the hold lasts up to 5000 ms (a puff: the hold's wait and the smoke's). One pass
-// follows the prop's creation or a select seen down; a press during a pass, left in the
-// pressed-since bit, buys one more.
-constexpr std::uint32_t LongestPropLifeMs = 2 * 5000;
+// A prop stays in the hand for passes of up to 5000 ms (a puff: the hold's wait and the
+// smoke's), one more at each check that finds select down. Any non-zero key state counts, so a
+// press left in a key's pressed-since bit counts once, and only the first select key is asked
+// when it answers: from the prop's creation, two passes (a stale bit of each key); from the
+// latest press, three (the press, then a stale bit of the other key).
+constexpr std::uint32_t HoldPassMs = 5000;
+constexpr std::uint32_t PassSlackMs = 250; // waits end on whole frames
 constexpr int LarderwickBlips = 19;
 constexpr int SupperwellBlips = 16;
 constexpr int VkReturn = 0x0D, VkNumpad5 = 0x65;
@@ -106,14 +109,16 @@ void InvariantChecker::PluginsLoaded() {
 
 void InvariantChecker::BeforeCommand(const Command& command) {
     const int vk = static_cast<int>(command.number[0]);
-    const bool select = vk == VkNumpad5 || vk == VkReturn;
-    if (command.op == Op::KeyDown || command.op == Op::KeyTap) {
-        selectDown_ = selectDown_ || select;
+    const int select = vk == VkNumpad5 ? 0 : vk == VkReturn ? 1 : -1;
+    if (select < 0) {
+        return;
     }
-    if (command.op == Op::KeyUp) {
-        // Two select keys: letting one go while the other is held is rare enough in play to
-        // count as both up; the hold's grace period covers the difference.
-        selectDown_ = selectDown_ && !select;
+    if (command.op == Op::KeyDown || command.op == Op::KeyTap) {
+        selectDown_[select] = true;
+        // A tap lets its key go after its one frame, which AfterFrame still sees held.
+        selectTapped_[select] = command.op == Op::KeyTap;
+    } else if (command.op == Op::KeyUp) {
+        selectDown_[select] = false;
     }
 }
 
@@ -185,6 +190,7 @@ void InvariantChecker::CashWritten(int plugin, int character, long long before, 
         if (price != 5 && price != 200) {
             Break(who + " fell by " + std::to_string(price) + ", which no meal or night costs");
         }
+        ++tally_.served;
         return;
     }
     if (plugin != larderwick_) {
@@ -219,6 +225,7 @@ void InvariantChecker::CashWritten(int plugin, int character, long long before, 
         return;
     }
     count += rule.units;
+    ++tally_.purchases;
 }
 
 void InvariantChecker::Consumed(int line) {
@@ -239,6 +246,7 @@ void InvariantChecker::Consumed(int line) {
         return;
     }
     count -= 1;
+    ++tally_.consumed;
 }
 
 void InvariantChecker::CheckShownCounts() {
@@ -268,6 +276,7 @@ void InvariantChecker::CheckSavedFile() {
         return;
     }
     savedText_ = text;
+    ++tally_.savesChecked;
     for (int item = 0; item < 6; ++item) {
         for (int c = 0; c < 3; ++c) {
             const int saved = ProfileReadInt(text, Items[item].section, CharacterNames[c], 0);
@@ -285,16 +294,17 @@ void InvariantChecker::CheckProps(bool snacksOpen) {
     const std::uint32_t now = game_.TickOfFrame(game_.Frame() - 1);
     const std::uint32_t sinceSelect = everSelected_ ? now - lastSelectTick_ : UINT32_MAX;
     const std::uint32_t sinceProp = now - lastPropTick_;
-    const std::uint32_t since = sinceSelect < sinceProp ? sinceSelect : sinceProp;
+    const bool overdue =
+        sinceProp > 2 * HoldPassMs + PassSlackMs && sinceSelect > 3 * HoldPassMs + PassSlackMs;
     for (const PropState& prop : game_.world.props) {
         if (prop.plugin != larderwick_) {
             continue;
         }
         if (snacksOpen) {
             Break("a " + prop.model + " is left in the hand with the inventory menu open");
-        } else if (since > LongestPropLifeMs + 100) {
-            Break("a " + prop.model + " is left in the hand " + std::to_string(since) +
-                  " ms after select was let go");
+        } else if (overdue) {
+            Break("a " + prop.model + " is left in the hand " + std::to_string(sinceProp) +
+                  " ms after it was made, with select let go");
         }
         return;
     }
@@ -342,9 +352,14 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
         Break("fault: " + game_.faults.front());
     }
     const std::uint32_t now = game_.TickOfFrame(game_.Frame() - 1);
-    if (selectDown_) {
-        lastSelectTick_ = now;
-        everSelected_ = true;
+    for (int select = 0; select < 2; ++select) {
+        if (selectDown_[select]) {
+            lastSelectTick_ = now;
+            everSelected_ = true;
+        }
+        if (selectTapped_[select]) {
+            selectDown_[select] = selectTapped_[select] = false;
+        }
     }
     if (larderwick_ >= 0) {
         const Menu menu = LarderwickMenu(true, nullptr);
@@ -353,6 +368,7 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
         if (menu != Menu::None) {
             if (menu != menu_) {
                 menuOwner_ = CharacterOfModel(game_.world.player.model);
+                ++tally_.menusOpened;
             }
             menu_ = menu;
             consuming_ = false;

@@ -6,7 +6,7 @@
 //   - a purchase goes to the character whose counts the shop menu opened on and who pays, and
 //     never takes a count past its cap; a unit eaten comes out of the counts on show, never
 //     from an empty count; the inventory menu shows the counts the character holds; the saved
-//     file reads back to them (where the game hears of profile writes: the Linux build);
+//     file reads back to them;
 //   - a prop is in the hand only while an item is being consumed; the map holds all of a
 //     plug-in's blips or none; the player is not left frozen once no menu, meal or night runs;
 //   - neither plug-in goes without calling the game for longer than its longest wait.
@@ -22,6 +22,15 @@
 
 class Game;
 
+// What the checker saw happen, to tell how much a run exercised.
+struct InvariantTally {
+    std::uint64_t menusOpened = 0;
+    std::uint64_t purchases = 0;
+    std::uint64_t consumed = 0;
+    std::uint64_t served = 0; // meals and motel nights paid for
+    std::uint64_t savesChecked = 0;
+};
+
 class InvariantChecker {
   public:
     explicit InvariantChecker(Game& game);
@@ -35,6 +44,7 @@ class InvariantChecker {
     void BeforeCommand(const Command& command);
     // After each frame: false with `broken` saying what, at the first broken invariant.
     bool AfterFrame(std::string* broken);
+    const InvariantTally& Tally() const { return tally_; }
 
   private:
     enum class Menu { None, Shop247, ShopLiquor, Snacks };
@@ -55,10 +65,11 @@ class InvariantChecker {
     int supperwell_ = -1;
     bool countsKnown_ = false;
     long long counts_[3][6] = {};
-    Menu menu_ = Menu::None;  // Larderwick's menu in the last completed frame
-    int menuOwner_ = -1;      // the character in control when that menu opened
-    bool consuming_ = false;  // the inventory menu is away while an item is in hand
-    bool selectDown_ = false; // numeric keypad 5 or Return held
+    Menu menu_ = Menu::None;              // Larderwick's menu in the last completed frame
+    int menuOwner_ = -1;                  // the character in control when that menu opened
+    bool consuming_ = false;              // the inventory menu is away while an item is in hand
+    bool selectDown_[2] = {false, false}; // numeric keypad 5, Return
+    bool selectTapped_[2] = {false, false};
     std::uint32_t lastSelectTick_ = 0;
     std::uint32_t lastPropTick_ = 0; // Larderwick's latest CREATE_OBJECT
     bool everSelected_ = false;
@@ -66,4 +77,5 @@ class InvariantChecker {
     std::uint32_t lastCallTick_[2] = {0, 0};
     std::string savedText_;
     std::string broken_;
+    InvariantTally tally_;
 };

@@ -3,9 +3,9 @@
 // plays, so a bad line stops everything with exit status 2.
 //
 //   gamesim run SCENARIO... [--plugins DIR] [--dir GAMEDIR] [--state FILE] [--trace FILE]
-//                           [--out DIR] [--quiet]
+//                           [--out DIR] [--quiet] [--invariants]
 //   gamesim tour [--out DIR]
-//   gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR]
+//   gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR] [--keep]
 //
 // Defaults: plug-ins from the folder of this executable; a new temporary game folder per
 // scenario, removed afterwards (--dir keeps one folder for all scenarios, so a later scenario
@@ -27,9 +27,9 @@ namespace fs = std::filesystem;
 
 static const char* const Usage =
     "usage: gamesim run SCENARIO... [--plugins DIR] [--dir GAMEDIR] [--state FILE]\n"
-    "                   [--trace FILE] [--out DIR] [--quiet]\n"
+    "                   [--trace FILE] [--out DIR] [--quiet] [--invariants]\n"
     "       gamesim tour [--out DIR]\n"
-    "       gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR]\n";
+    "       gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR] [--keep]\n";
 
 static int UsageError(const std::string& reason) {
     std::fprintf(stderr, "gamesim: %s\n%s", reason.c_str(), Usage);
@@ -57,13 +57,17 @@ static bool ParseCount(const std::string& text, std::uint64_t* value) {
 }
 
 // Random play of both plug-ins with the invariants checked after every frame; a failing run
-// is kept as soak-SEED.scn in --out (the current folder by default).
+// (or any, with --keep) is kept as soak-SEED.scn in --out (the current folder by default).
 static int Soak(int argc, char** argv) {
     SoakOptions options;
     options.pluginDirectory = ExecutableDirectory();
     options.outDirectory = ".";
     for (int i = 2; i < argc; ++i) {
         const std::string word = argv[i];
+        if (word == "--keep") {
+            options.keep = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return UsageError(word.rfind("--", 0) == 0 ? word + " needs a value"
                                                        : "unknown option \"" + word + "\"");
@@ -90,7 +94,9 @@ static int Soak(int argc, char** argv) {
             fs::path(options.outDirectory) / ("soak-" + std::to_string(options.seed) + ".scn");
         std::error_code error;
         if (fs::exists(kept, error)) {
-            std::printf("kept: %s\n", kept.string().c_str());
+            // Also after a crash, which leaves the play up to the command that crashed.
+            std::printf("replay: gamesim run %s --plugins %s\n", kept.string().c_str(),
+                        options.pluginDirectory.c_str());
         }
     }
     return status;
@@ -131,6 +137,10 @@ int main(int argc, char** argv) {
         const std::string word = argv[i];
         if (word == "--quiet" && !tour) {
             options.quiet = true;
+            continue;
+        }
+        if (word == "--invariants" && !tour) {
+            options.invariants = true;
             continue;
         }
         const ValueOption* option = nullptr;

@@ -338,6 +338,9 @@ int ScenarioSession::Start() {
     game.SetGameDirectory(play.gameDirectory);
     EnterGameDirectory(play.gameDirectory);
     started_ = true;
+    if (options.invariants) {
+        play.invariants = std::make_unique<InvariantChecker>(game);
+    }
 
     if (!options.traceFile.empty()) {
         trace_ = std::fopen(options.traceFile.c_str(), "w");
@@ -392,6 +395,10 @@ Game& ScenarioSession::game() {
 
 const std::string& ScenarioSession::Broken() const {
     return play_->broken;
+}
+
+const InvariantChecker* ScenarioSession::Invariants() const {
+    return play_->invariants.get();
 }
 
 const std::string& ScenarioSession::GameDirectory() const {

@@ -9,6 +9,7 @@
 #include "scenario.h"
 
 class Game;
+class InvariantChecker;
 struct Play;
 
 struct RunOptions {
@@ -18,6 +19,7 @@ struct RunOptions {
     std::string traceFile;     // empty: none
     std::string outDirectory;  // where pictures and maps go
     bool quiet = false;        // no timeline
+    bool invariants = false;   // as if every scenario began with `invariants on`
 };
 
 // One emulated game played command by command: PlayScenario plays a file through it, the soak
@@ -35,7 +37,8 @@ class ScenarioSession {
     void End();                          // trace closed, game folder left (and removed)
 
     Game& game();
-    const std::string& Broken() const; // the first broken invariant, or empty
+    const std::string& Broken() const;          // the first broken invariant, or empty
+    const InvariantChecker* Invariants() const; // null unless they are checked
     const std::string& GameDirectory() const;
 
   private:

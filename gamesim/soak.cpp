@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game.h"
+#include "invariants.h"
 #include "scenario.h"
 #include "scenario_runner.h"
 
@@ -82,6 +83,9 @@ class Soak {
     void OneAction();
     void AtPlace();
     void ShopVisit();
+    void SwitchNow(int percent);
+    void PlaceVisit();
+    void Become(const std::string& model);
     void SnackVisit();
 
     const SoakOptions& options_;
@@ -93,6 +97,7 @@ class Soak {
     std::ofstream out_;
     int status_ = 0;
     std::string menuKey_ = "N";
+    std::string model_ = "michael"; // the latest player model
     struct HeldKey {
         std::string key;
         std::uint64_t upAt;
@@ -206,6 +211,18 @@ void Soak::AtPlace() {
     Say(line);
 }
 
+// Now and then another character, or another model, with a menu open.
+void Soak::SwitchNow(int percent) {
+    if (random_.Chance(percent)) {
+        Become(random_.Chance(80) ? random_.Pick(Characters) : random_.Pick(OtherModels));
+    }
+}
+
+void Soak::Become(const std::string& model) {
+    model_ = model;
+    Say("player " + model);
+}
+
 void Soak::ShopVisit() {
     Say("at store " + std::to_string(random_.Between(1, 19)));
     Run(random_.Between(1, 3));
@@ -214,16 +231,28 @@ void Soak::ShopVisit() {
     for (long long n = random_.Between(1, 8); n > 0 && !Done(); --n) {
         Tap(random_.Chance(60) ? "NUMPAD5" : random_.Pick(MenuKeys));
         Run(random_.Between(9, 20));
+        SwitchNow(10);
     }
     if (random_.Chance(70)) {
         Tap("NUMPAD0");
     }
 }
 
+// A restaurant, a fridge or a motel, and E when there.
+void Soak::PlaceVisit() {
+    static const PlaceKind served[] = {{"restaurant", 9}, {"fridge", 6}, {"motel", 7}};
+    const PlaceKind& kind = random_.Pick(served);
+    Say("at " + std::string(kind.name) + " " + std::to_string(random_.Between(1, kind.count)));
+    Run(random_.Between(1, 30));
+    Tap("E");
+    Run(random_.Between(1, 600));
+}
+
 void Soak::SnackVisit() {
     Tap(menuKey_);
     Run(random_.Between(9, 20));
     for (long long n = random_.Between(1, 5); n > 0 && !Done(); --n) {
+        SwitchNow(8);
         if (random_.Chance(40)) {
             Tap("NUMPAD5");
             Run(random_.Between(9, 400));
@@ -264,20 +293,23 @@ void Soak::OneAction() {
             std::to_string(random_.Between(-3000, 3000)) + " " +
             std::to_string(random_.Between(0, 100)));
     } else if (roll <= 53) {
-        Say(std::string("player ") +
-            (random_.Chance(80) ? random_.Pick(Characters) : random_.Pick(OtherModels)));
+        SwitchNow(100);
     } else if (roll <= 57) {
         // A switch in the very frame a menu key or E is let go.
         const std::string key = random_.Chance(50) ? menuKey_ : "E";
         Say("down " + key);
         Run(random_.Between(1, 5));
-        Say(std::string("player ") + random_.Pick(Characters));
+        Become(random_.Pick(Characters));
         Say("up " + key);
     } else if (roll <= 60) {
-        const char* what = random_.Chance(50) ? "dead" : "arrested";
-        Say(std::string(what) + " on");
+        const bool dead = random_.Chance(50);
+        const std::string what = dead ? "dead" : "arrested";
+        Say(what + " on");
         Run(random_.Between(1, 400));
-        Say(std::string(what) + " off");
+        Say(what + " off");
+        if (dead && random_.Chance(50)) {
+            Become(model_); // respawned: the same character as a new ped
+        }
     } else if (roll <= 62) {
         Say("wanted " + std::to_string(random_.Chance(60) ? 0 : random_.Between(1, 5)));
     } else if (roll <= 64) {
@@ -303,6 +335,8 @@ void Soak::OneAction() {
         ShopVisit();
     } else if (roll <= 93) {
         SnackVisit();
+    } else if (roll <= 96) {
+        PlaceVisit();
     } else {
         Run(random_.Between(1, 900));
     }
@@ -323,7 +357,7 @@ int Soak::Play() {
     StartingFile();
     Say("plugin Larderwick");
     Say("plugin Supperwell");
-    Say(std::string("player ") + random_.Pick(Characters));
+    Become(random_.Pick(Characters));
     Say(std::string("cash michael ") + std::to_string(random_.Between(0, 300)));
     Say(std::string("cash franklin ") + std::to_string(random_.Between(0, 300)));
     Say(std::string("cash trevor ") + std::to_string(random_.Between(0, 300)));
@@ -334,17 +368,25 @@ int Soak::Play() {
     }
     const int status = status_;
     const std::string broken = session_.Broken();
+    InvariantTally tally;
+    if (session_.Invariants()) {
+        tally = session_.Invariants()->Tally();
+    }
     session_.End();
     out_.close();
     if (status == 0) {
         std::error_code error;
-        fs::remove(path_, error);
-        std::printf("soak: seed %" PRIu64 ", %" PRIu64 " frames, %zu commands: every invariant "
-                    "held\n",
-                    options_.seed, options_.frames, scenario_.commands.size());
+        if (!options_.keep) {
+            fs::remove(path_, error);
+        }
+        std::printf("soak: seed %" PRIu64 ", %" PRIu64 " frames, %zu commands, %" PRIu64
+                    " menus, %" PRIu64 " purchases, %" PRIu64 " items consumed, %" PRIu64
+                    " meals and nights, %" PRIu64 " saves read back: every invariant held\n",
+                    options_.seed, options_.frames, scenario_.commands.size(), tally.menusOpened,
+                    tally.purchases, tally.consumed, tally.served, tally.savesChecked);
     } else {
-        std::printf("soak: seed %" PRIu64 " FAILED%s%s\nreplay: gamesim run %s\n", options_.seed,
-                    broken.empty() ? "" : ": ", broken.c_str(), path_.c_str());
+        std::printf("soak: seed %" PRIu64 " FAILED%s%s\n", options_.seed,
+                    broken.empty() ? "" : ": ", broken.c_str());
     }
     return status;
 }
@@ -352,6 +394,8 @@ int Soak::Play() {
 } // namespace
 
 int PlaySoak(const SoakOptions& options) {
+    std::error_code made;
+    fs::create_directories(options.outDirectory, made);
     const fs::path path =
         fs::path(options.outDirectory) / ("soak-" + std::to_string(options.seed) + ".scn");
     Soak soak(options, path.string());

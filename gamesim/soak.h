@@ -13,6 +13,7 @@ struct SoakOptions {
     std::uint64_t frames = 100000;
     std::string pluginDirectory;
     std::string outDirectory; // where soak-SEED.scn is kept when the run fails
+    bool keep = false;        // keep soak-SEED.scn when it passes too
 };
 
 // Plays the soak in this process: 0 when every frame kept every invariant, 1 when one broke
