@@ -133,8 +133,13 @@ static bool ParseResolution(const Args& a) {
     return a.Integer(0, 1, 16384, 0, "the width") && a.Integer(1, 1, 16384, 1, "the height");
 }
 
+// `file` and `readonly` name a file of the game folder, and nothing outside it.
+static bool ParseGameFile(const Args& a) {
+    return ParseName(a) && CheckGameFileName(a[0], a.reason);
+}
+
 static bool ParseReadOnly(const Args& a) {
-    return ParseName(a) && a.OnOff(1);
+    return ParseGameFile(a) && a.OnOff(1);
 }
 
 static bool ParseKey(const Args& a) {
@@ -223,7 +228,7 @@ static bool ParseExpect(const Args& a) {
 
 static const CommandSyntax Commands[] = {
     {"plugin", Op::Plugin, 1, 1, ParseName, true},
-    {"file", Op::File, 1, 1, ParseName, false},
+    {"file", Op::File, 1, 1, ParseGameFile, false},
     {"fps", Op::Fps, 1, 1, ParseFps, true},
     {"boot", Op::Boot, 1, 1, ParseBoot, true},
     {"player", Op::Player, 1, 1, ParsePlayer, false},

@@ -45,6 +45,12 @@ bool ParseAmount(const std::string& text, RunLength* length);
 extern const char* const CompareNames[];
 extern const std::size_t CompareNameCount;
 
+// --- names of files in the game folder (scenario_file_names.cpp) ---------------------------
+
+// True for a name that `file` and `readonly` may use: relative, parts separated by "/", no part
+// that leaves the folder or that Windows reads differently from Linux. False with `reason` set.
+bool CheckGameFileName(const std::string& name, std::string* reason);
+
 // --- commands (scenario_commands.cpp) -------------------------------------------------------
 
 // Parsing one command: its words after the command name, the command to fill, and the reason

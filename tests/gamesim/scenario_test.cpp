@@ -217,3 +217,63 @@ TEST(ScenarioErrors, MissingFileIsReported) {
     EXPECT_FALSE(LoadScenario("/nonexistent/x.scn", &scenario, &error));
     EXPECT_EQ(error.Message(), "/nonexistent/x.scn: cannot read the file");
 }
+
+// `file` and `readonly` reach only the game folder and the folders below it, on Linux and on
+// Windows alike; anything else is refused when the scenario is read.
+TEST(ScenarioFileNames, StayInsideTheGameFolder) {
+    const struct {
+        const char* written; // as in a scenario: a word, or a string where it holds blanks
+        const char* reason;
+    } refused[] = {
+        {"../outside.txt", "\"..\" part"},
+        {"../../x", "\"..\" part"},
+        {"sub/../../x", "\"..\" part"},
+        {"sub/../a.ini", "\"..\" part"},
+        {"..", "\"..\" part"},
+        {"../", "\"..\" part"},
+        {"/tmp/x", "relative to the game folder"},
+        {"//server/share/x", "relative to the game folder"},
+        {R"(..\outside.txt)", "backslash"},
+        {R"(\Windows\x)", "backslash"},
+        {R"(\\?\C:\x)", "backslash"},
+        {"C:x", "colon"},
+        {"C:/x", "colon"},
+        {"a.ini:stream", "colon"},
+        {"sub//a.ini", "empty or \".\" part"},
+        {"sub/", "empty or \".\" part"},
+        {"./a.ini", "empty or \".\" part"},
+        {R"(".. /x")", "ending in a dot or a blank"},
+        {"sub./a.ini", "ending in a dot or a blank"},
+        {"a.ini.", "ending in a dot or a blank"},
+        {R"("a.ini ")", "ending in a dot or a blank"},
+        {"NUL", "device on Windows"},
+        {"nul.ini", "device on Windows"},
+        {"sub/Com1.txt", "device on Windows"},
+        {"lpt9", "device on Windows"},
+        {R"("con .ini")", "device on Windows"},
+        {"CONOUT$", "device on Windows"},
+        {R"("a\tb")", "control character"},
+    };
+    for (const auto& c : refused) {
+        for (const std::string& line : {"file " + std::string(c.written) + "\nend\n",
+                                        "readonly " + std::string(c.written) + " on\n"}) {
+            const ScenarioError error = ParseError(line);
+            EXPECT_EQ(error.line, 1) << line;
+            EXPECT_NE(error.reason.find(c.reason), std::string::npos)
+                << line << "\n  reason: " << error.reason;
+        }
+    }
+    // A NUL byte would end the name where it reaches the system, leaving "..".
+    const ScenarioError nul = ParseError(std::string("file ..\0x\nend\n", 14));
+    EXPECT_NE(nul.reason.find("control character"), std::string::npos) << nul.reason;
+
+    for (const char* name :
+         {"Larderwick.ini", "sub/a.ini", "sub/deeper/a.ini", ".hidden", "a..b.ini", "...a",
+          "with blank.ini", "CONSOLE.ini", "nul2", "COM10", "LPT", "sub.d/a"}) {
+        const Scenario s =
+            Parsed(std::string("file \"") + name + "\"\nend\nreadonly \"" + name + "\" off\n");
+        ASSERT_EQ(s.commands.size(), 2u) << name;
+        EXPECT_EQ(s.commands[0].word, name);
+        EXPECT_EQ(s.commands[1].word, name);
+    }
+}
