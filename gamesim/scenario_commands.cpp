@@ -170,7 +170,7 @@ static bool ParseRun(const Args& a) {
             if (u.unit == RunUnit::Frames && length.denominator != 1) {
                 return a.Fail("frames come whole");
             }
-            return true;
+            return CheckRunLength(length, a.reason);
         }
     }
     return a.Fail("the run unit is frames, ms, s or min, not \"" + a[1] + "\"");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ bool ParseFloat(const std::string& text, float* value);
 
 // A non-negative amount with at most six decimals, kept as an exact fraction.
 bool ParseAmount(const std::string& text, RunLength* length);
+
+// The longest run: MaxRunFrames when written in frames, MaxRunMilliseconds of game time when
+// written in ms, s or min (as many frames at the highest frame rate, 1000). Far more than any
+// play-through or soak needs, it takes hours to play, and the frames it makes can be counted,
+// turned into ticks and added up without overflow.
+constexpr std::uint64_t MaxRunFrames = 10000000000ull;       // 10^10
+constexpr std::uint64_t MaxRunMilliseconds = 10000000000ull; // 10^10, about 115 days
+
+// True for a run that is not too long; false with `reason` set.
+bool CheckRunLength(const RunLength& length, std::string* reason);
 
 // The comparisons' names, in the order of enum Compare.
 extern const char* const CompareNames[];

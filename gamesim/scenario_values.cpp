@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 
 #include "scenario_syntax.h"
 
@@ -11,6 +12,9 @@
 namespace scenario_syntax {
 
 bool ParseAmount(const std::string& text, RunLength* length) {
+    // Past this the numerator stays put: the amount is then far beyond any run allowed, and it
+    // is refused as too long rather than as not a number.
+    constexpr std::uint64_t Saturated = 1000000000000000000ull;
     std::uint64_t numerator = 0, denominator = 1;
     bool digits = false, point = false;
     for (char c : text) {
@@ -18,10 +22,12 @@ bool ParseAmount(const std::string& text, RunLength* length) {
             point = true;
         } else if (c >= '0' && c <= '9') {
             digits = true;
-            if (numerator > 1000000000000ull || (point && denominator >= 1000000)) {
+            if (point && denominator >= 1000000) {
                 return false;
             }
-            numerator = numerator * 10 + static_cast<std::uint64_t>(c - '0');
+            numerator = numerator >= Saturated / 10
+                            ? Saturated
+                            : numerator * 10 + static_cast<std::uint64_t>(c - '0');
             if (point) {
                 denominator *= 10;
             }
@@ -37,23 +43,53 @@ bool ParseAmount(const std::string& text, RunLength* length) {
     return true;
 }
 
+// Milliseconds in one of `unit`; 0 for frames, which are no time unit.
+static std::uint64_t UnitMilliseconds(RunUnit unit) {
+    switch (unit) {
+    case RunUnit::Frames:
+        break;
+    case RunUnit::Milliseconds:
+        return 1;
+    case RunUnit::Seconds:
+        return 1000;
+    case RunUnit::Minutes:
+        return 60000;
+    }
+    return 0;
+}
+
+bool CheckRunLength(const RunLength& length, std::string* reason) {
+    const std::uint64_t unitMs = UnitMilliseconds(length.unit);
+    if (unitMs == 0) {
+        if (length.numerator / length.denominator > MaxRunFrames) {
+            *reason = "the run is too long: a run lasts at most " + std::to_string(MaxRunFrames) +
+                      " frames";
+            return false;
+        }
+        return true;
+    }
+    // numerator / denominator * unitMs <= MaxRunMilliseconds, without multiplying the numerator,
+    // which may be as large as ParseAmount leaves it. MaxRunMilliseconds times the largest
+    // denominator, 10^6, fits easily.
+    if (length.numerator > MaxRunMilliseconds * length.denominator / unitMs) {
+        *reason = "the run is too long: in ms, s or min a run lasts at most " +
+                  std::to_string(MaxRunMilliseconds) + " ms (" +
+                  std::to_string(MaxRunMilliseconds / 1000) + " s, about " +
+                  std::to_string(MaxRunMilliseconds / 86400000) + " days) of game time";
+        return false;
+    }
+    return true;
+}
+
 } // namespace scenario_syntax
 
 std::uint64_t RunFrames(const RunLength& length, int fps) {
-    std::uint64_t unitMs = 0;
-    switch (length.unit) {
-    case RunUnit::Frames:
+    const std::uint64_t unitMs = scenario_syntax::UnitMilliseconds(length.unit);
+    if (unitMs == 0) {
         return length.numerator / length.denominator;
-    case RunUnit::Milliseconds:
-        unitMs = 1;
-        break;
-    case RunUnit::Seconds:
-        unitMs = 1000;
-        break;
-    case RunUnit::Minutes:
-        unitMs = 60000;
-        break;
     }
+    // A length CheckRunLength accepted has numerator * unitMs <= 10^10 * denominator <= 10^16,
+    // so with fps <= 1000 this stays below 2^64.
     const std::uint64_t top = length.numerator * unitMs * static_cast<std::uint64_t>(fps);
     const std::uint64_t bottom = length.denominator * 1000;
     return (top + bottom - 1) / bottom;
