@@ -3,19 +3,7 @@
 // written as 33.96 in a scenario equals the 32-bit float the game holds.
 #include "expectation.h"
 
-#include <vector>
-
-static std::vector<std::string> SplitPath(const std::string& path) {
-    std::vector<std::string> parts(1);
-    for (char c : path) {
-        if (c == '.') {
-            parts.emplace_back();
-        } else {
-            parts.back() += c;
-        }
-    }
-    return parts;
-}
+#include <string>
 
 static bool ParseIndex(const std::string& text, std::size_t* index) {
     if (text.empty() || text.size() > 9) {
@@ -32,59 +20,73 @@ static bool ParseIndex(const std::string& text, std::size_t* index) {
     return true;
 }
 
-static std::string Joined(const std::vector<std::string>& parts, std::size_t from, std::size_t to) {
-    std::string text = parts[from];
-    for (std::size_t i = from + 1; i < to; ++i) {
-        text += "." + parts[i];
+// The longest key of `object` that the path spells from `at` up to a dot or its end, or null.
+// Each key is compared once where it stands in the path, so the work is the keys' length, however
+// long the path: building every joined candidate instead made a path of many parts quadratic.
+static const Json* LongestKeyAt(const Json& object, const std::string& path, std::size_t at,
+                                std::size_t* keyLength) {
+    const Json* found = nullptr;
+    for (auto entry = object.begin(); entry != object.end(); ++entry) {
+        const std::string& key = entry.key();
+        const std::size_t end = at + key.size();
+        if (end > path.size() || (end < path.size() && path[end] != '.') ||
+            path.compare(at, key.size(), key) != 0) {
+            continue;
+        }
+        if (!found || key.size() > *keyLength) {
+            found = &entry.value();
+            *keyLength = key.size();
+        }
     }
-    return text;
+    return found;
 }
 
 bool LookUpPath(const Json& state, const std::string& path, Json* value, std::string* why) {
-    const std::vector<std::string> parts = SplitPath(path);
     const Json* node = &state;
-    std::size_t i = 0;
-    while (i < parts.size()) {
-        const std::string where = i == 0 ? std::string("the state") : Joined(parts, 0, i);
-        const bool last = i + 1 == parts.size();
+    // The part being looked up starts at `at`; past the end of the path, all have been found.
+    std::size_t at = 0;
+    // The parts found so far, for the answer when the next one is not there.
+    const auto where = [&] { return at == 0 ? std::string("the state") : path.substr(0, at - 1); };
+    while (at <= path.size()) {
+        const std::size_t dot = path.find('.', at);
+        const bool last = dot == std::string::npos;
+        const std::size_t partEnd = last ? path.size() : dot;
+        const std::string part = path.substr(at, partEnd - at);
         if (node->is_object()) {
             // Longest key first, so "files.Larderwick.ini" finds the file "Larderwick.ini".
-            std::size_t to = parts.size();
-            while (to > i && !node->contains(Joined(parts, i, to))) {
-                --to;
-            }
-            if (to > i) {
-                node = &(*node)[Joined(parts, i, to)];
-                i = to;
+            std::size_t keyLength = 0;
+            if (const Json* child = LongestKeyAt(*node, path, at, &keyLength)) {
+                node = child;
+                at += keyLength + 1;
                 continue;
             }
-            if (last && parts[i] == "length") {
+            if (last && part == "length") {
                 *value = node->size();
                 return true;
             }
-            if (i == 1 && parts[0] == "files") {
+            if (where() == "files") {
                 *value = nullptr; // a file the game directory does not hold
                 return true;
             }
-            *why = where + " has no \"" + parts[i] + "\"";
+            *why = where() + " has no \"" + part + "\"";
             return false;
         }
-        if ((node->is_array() || node->is_string()) && last && parts[i] == "length") {
+        if ((node->is_array() || node->is_string()) && last && part == "length") {
             *value = node->is_array() ? node->size() : node->get<std::string>().size();
             return true;
         }
         std::size_t index = 0;
-        if (node->is_array() && ParseIndex(parts[i], &index)) {
+        if (node->is_array() && ParseIndex(part, &index)) {
             if (index >= node->size()) {
-                *why = where + " has only " + std::to_string(node->size()) + " elements";
+                *why = where() + " has only " + std::to_string(node->size()) + " elements";
                 return false;
             }
             node = &(*node)[index];
-            ++i;
+            at = partEnd + 1;
             continue;
         }
-        *why = where + " is " + node->dump(-1, ' ', false, Json::error_handler_t::replace) +
-               ", which has no \"" + parts[i] + "\"";
+        *why = where() + " is " + node->dump(-1, ' ', false, Json::error_handler_t::replace) +
+               ", which has no \"" + part + "\"";
         return false;
     }
     *value = *node;

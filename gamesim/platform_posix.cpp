@@ -1,12 +1,14 @@
 // The platform layer on Linux: dlopen for plug-ins, /proc/self/exe for the executable's folder,
-// mkdtemp for game folders, and one forked child per scenario.
+// mkdtemp for game folders, and one forked child per scenario, which dies with gamesim.
 #include "platform.h"
 
 #include <dlfcn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,12 +75,21 @@ std::string MakeTemporaryDirectory() {
 int RunApart(const std::function<int()>& play) {
     std::fflush(stdout);
     std::fflush(stderr);
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0) {
         std::perror("gamesim: fork");
         return 2;
     }
     if (child == 0) {
+        // Killed, gamesim takes the game with it rather than leave it playing unseen. Should
+        // gamesim have died before the signal was asked for, the child has a new parent already.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
+            std::perror("gamesim: prctl(PR_SET_PDEATHSIG)");
+        }
+        if (getppid() != parent) {
+            _exit(2);
+        }
         const int status = play();
         std::fflush(stdout);
         std::fflush(stderr);

@@ -1,7 +1,7 @@
 // The platform layer of gamesim.exe: the shipping .asi files loaded with LoadLibrary next to our
 // ScriptHookV.dll, their GetTickCount and GetAsyncKeyState pointed at the emulated game, the
 // game folder as the process's current folder (where ".\Larderwick.ini" is looked up), and one
-// child process per scenario so that every scenario loads the plug-ins afresh.
+// child process per scenario so that every scenario loads the plug-ins afresh, ended with gamesim.
 #include "platform.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -129,6 +129,27 @@ std::string MakeTemporaryDirectory() {
 // plug-ins, whose DllMain would call back into a game that no longer exists.
 static const char* const ChildVariable = "LW_GAMESIM_SCENARIO";
 
+// The job the scenarios' processes run in. When gamesim ends, however it ends, the system closes
+// its handle to the job, and the job then ends the process still playing instead of leaving it
+// to play on unseen. Null when the system would not make one; the scenarios then play untied.
+static HANDLE ScenarioJob() {
+    static const HANDLE job = [] {
+        HANDLE made = CreateJobObjectW(nullptr, nullptr); // not inherited by the children
+        if (made == nullptr) {
+            return made;
+        }
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (!SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits,
+                                     sizeof limits)) {
+            CloseHandle(made);
+            return static_cast<HANDLE>(nullptr);
+        }
+        return made;
+    }();
+    return job;
+}
+
 int RunApart(const std::function<int()>& play) {
     static int calls = 0;
     const int index = calls++;
@@ -151,14 +172,21 @@ int RunApart(const std::function<int()>& play) {
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child = {};
-    const BOOL started = CreateProcessW(exe, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        nullptr, &startup, &child);
+    // Started suspended, so that it runs only once it is in the job.
+    const BOOL started = CreateProcessW(exe, commandLine.data(), nullptr, nullptr, TRUE,
+                                        CREATE_SUSPENDED, nullptr, nullptr, &startup, &child);
     SetEnvironmentVariableA(ChildVariable, nullptr);
     if (!started) {
         std::fprintf(stderr, "gamesim: cannot start the scenario's process: %s\n",
                      LastErrorText().c_str());
         return 2;
     }
+    const HANDLE job = ScenarioJob();
+    if (job == nullptr || !AssignProcessToJobObject(job, child.hProcess)) {
+        std::fprintf(stderr, "gamesim: the scenario's process would outlive a killed gamesim: %s\n",
+                     LastErrorText().c_str());
+    }
+    ResumeThread(child.hThread);
     WaitForSingleObject(child.hProcess, INFINITE);
     DWORD status = 1;
     GetExitCodeProcess(child.hProcess, &status);

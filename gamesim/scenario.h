@@ -88,7 +88,8 @@ bool ParseScenario(const std::string& path, const std::string& text, Scenario* s
                    ScenarioError* error);
 bool LoadScenario(const std::string& path, Scenario* scenario, ScenarioError* error);
 
-// Frames a run lasts at the given frame rate; time units round up to whole frames.
+// Frames a run lasts at the given frame rate; time units round up to whole frames. For the lengths
+// ParseScenario accepts and frame rates up to 1000 (the most `fps` takes) it cannot overflow.
 std::uint64_t RunFrames(const RunLength& length, int fps);
 
 // A key name of the scenario language (A-Z, 0-9, NUMPAD0-9, RETURN, ...) or a key code 0-65535

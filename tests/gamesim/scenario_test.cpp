@@ -141,11 +141,22 @@ TEST(ScenarioCommands, RunLengthsRoundUpToWholeFrames) {
         int fps;
         std::uint64_t frames;
     } cases[] = {
-        {7, 1, RunUnit::Frames, 60, 7},         {100, 1, RunUnit::Milliseconds, 60, 6},
-        {101, 1, RunUnit::Milliseconds, 60, 7}, {1, 1, RunUnit::Milliseconds, 60, 1},
-        {0, 1, RunUnit::Milliseconds, 60, 0},   {1, 1, RunUnit::Seconds, 60, 60},
-        {15, 10, RunUnit::Seconds, 30, 45},     {1, 3, RunUnit::Seconds, 60, 20},
-        {48, 1, RunUnit::Minutes, 60, 172800},  {500, 1, RunUnit::Milliseconds, 7, 4},
+        {7, 1, RunUnit::Frames, 60, 7},
+        {100, 1, RunUnit::Milliseconds, 60, 6},
+        {101, 1, RunUnit::Milliseconds, 60, 7},
+        {1, 1, RunUnit::Milliseconds, 60, 1},
+        {0, 1, RunUnit::Milliseconds, 60, 0},
+        {1, 1, RunUnit::Seconds, 60, 60},
+        {15, 10, RunUnit::Seconds, 30, 45},
+        {1, 3, RunUnit::Seconds, 60, 20},
+        {48, 1, RunUnit::Minutes, 60, 172800},
+        {500, 1, RunUnit::Milliseconds, 7, 4},
+        // The longest runs, at the highest frame rate: no overflow on the way.
+        {10000000000, 1, RunUnit::Frames, 1000, 10000000000},
+        {10000000, 1, RunUnit::Seconds, 1000, 10000000000},
+        {166666666666, 1000000, RunUnit::Minutes, 1000, 10000000000},
+        {9999999999999999, 1000000, RunUnit::Milliseconds, 1000, 10000000000},
+        {9999999999999999, 1000000, RunUnit::Milliseconds, 60, 600000000},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RunFrames(RunLength{c.numerator, c.denominator, c.unit}, c.fps), c.frames)
@@ -216,4 +227,100 @@ TEST(ScenarioErrors, MissingFileIsReported) {
     ScenarioError error;
     EXPECT_FALSE(LoadScenario("/nonexistent/x.scn", &scenario, &error));
     EXPECT_EQ(error.Message(), "/nonexistent/x.scn: cannot read the file");
+}
+
+// `file` and `readonly` reach only the game folder and the folders below it, on Linux and on
+// Windows alike; anything else is refused when the scenario is read.
+TEST(ScenarioFileNames, StayInsideTheGameFolder) {
+    const struct {
+        const char* written; // as in a scenario: a word, or a string where it holds blanks
+        const char* reason;
+    } refused[] = {
+        {"../outside.txt", "\"..\" part"},
+        {"../../x", "\"..\" part"},
+        {"sub/../../x", "\"..\" part"},
+        {"sub/../a.ini", "\"..\" part"},
+        {"..", "\"..\" part"},
+        {"../", "\"..\" part"},
+        {"/tmp/x", "relative to the game folder"},
+        {"//server/share/x", "relative to the game folder"},
+        {R"(..\outside.txt)", "backslash"},
+        {R"(\Windows\x)", "backslash"},
+        {R"(\\?\C:\x)", "backslash"},
+        {"C:x", "colon"},
+        {"C:/x", "colon"},
+        {"a.ini:stream", "colon"},
+        {"sub//a.ini", "empty or \".\" part"},
+        {"sub/", "empty or \".\" part"},
+        {"./a.ini", "empty or \".\" part"},
+        {R"(".. /x")", "ending in a dot or a blank"},
+        {"sub./a.ini", "ending in a dot or a blank"},
+        {"a.ini.", "ending in a dot or a blank"},
+        {R"("a.ini ")", "ending in a dot or a blank"},
+        {"NUL", "device on Windows"},
+        {"nul.ini", "device on Windows"},
+        {"sub/Com1.txt", "device on Windows"},
+        {"lpt9", "device on Windows"},
+        {R"("con .ini")", "device on Windows"},
+        {"CONOUT$", "device on Windows"},
+        {R"("a\tb")", "control character"},
+    };
+    for (const auto& c : refused) {
+        for (const std::string& line : {"file " + std::string(c.written) + "\nend\n",
+                                        "readonly " + std::string(c.written) + " on\n"}) {
+            const ScenarioError error = ParseError(line);
+            EXPECT_EQ(error.line, 1) << line;
+            EXPECT_NE(error.reason.find(c.reason), std::string::npos)
+                << line << "\n  reason: " << error.reason;
+        }
+    }
+    // A NUL byte would end the name where it reaches the system, leaving "..".
+    const ScenarioError nul = ParseError(std::string("file ..\0x\nend\n", 14));
+    EXPECT_NE(nul.reason.find("control character"), std::string::npos) << nul.reason;
+
+    for (const char* name :
+         {"Larderwick.ini", "sub/a.ini", "sub/deeper/a.ini", ".hidden", "a..b.ini", "...a",
+          "with blank.ini", "CONSOLE.ini", "nul2", "COM10", "LPT", "sub.d/a"}) {
+        const Scenario s =
+            Parsed(std::string("file \"") + name + "\"\nend\nreadonly \"" + name + "\" off\n");
+        ASSERT_EQ(s.commands.size(), 2u) << name;
+        EXPECT_EQ(s.commands[0].word, name);
+        EXPECT_EQ(s.commands[1].word, name);
+    }
+}
+
+// A run lasts at most 10^10 frames, or 10^10 ms of game time in ms, s or min: as many frames at
+// 1000 fps. Longer amounts used to wrap around (`run 5124095576031 min` made 2,049 frames) or to
+// run for ever; now they are refused, however many digits they have.
+TEST(ScenarioErrors, RunsTooLongToPlay) {
+    const struct {
+        const char* length;
+        bool accepted;
+    } cases[] = {
+        {"10000000000 frames", true},
+        {"10000000001 frames", false},
+        {"10000000000 ms", true},
+        {"9999999999.999999 ms", true},
+        {"10000000000.000001 ms", false},
+        {"10000000 s", true},
+        {"10000000.001 s", false},
+        {"166666.666666 min", true},
+        {"166666.666667 min", false},
+        {"166667 min", false},
+        {"5124095576031 min", false},
+        {"10000000000000 ms", false},
+        {"307445734561826 min", false}, // times 60000 passes 2^64 by 8384
+        {"99999999999999999999999999999999 frames", false},
+        {"99999999999999999999999999999999.5 s", false},
+    };
+    for (const auto& c : cases) {
+        const std::string line = std::string("run ") + c.length;
+        if (c.accepted) {
+            EXPECT_EQ(Parsed(line).commands.size(), 1u) << line;
+            continue;
+        }
+        const ScenarioError error = ParseError(line);
+        EXPECT_NE(error.reason.find("the run is too long: "), std::string::npos)
+            << line << "\n  reason: " << error.reason;
+    }
 }
