@@ -2,9 +2,9 @@
 // calls it watches, and the checks made against the world after every frame.
 #include "invariants.h"
 
+#include <climits>
 #include <fstream>
 #include <iterator>
-#include <climits>
 
 #include "game.h"
 #include "native_table.h"

@@ -75,8 +75,11 @@ static int Soak(int argc, char** argv) {
         const std::string value = argv[++i];
         if (word == "--seed" || word == "--frames") {
             std::uint64_t* target = word == "--seed" ? &options.seed : &options.frames;
-            if (!ParseCount(value, target)) {
-                return UsageError(word + " takes a whole number, not \"" + value + "\"");
+            // As long as the longest scenario run, and no longer.
+            if (!ParseCount(value, target) || (word == "--frames" && *target > 10000000000ull)) {
+                return UsageError(word + " takes a whole number" +
+                                  (word == "--frames" ? " up to 10000000000" : "") + ", not \"" +
+                                  value + "\"");
             }
         } else if (word == "--plugins") {
             options.pluginDirectory = value;
