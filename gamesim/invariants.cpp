@@ -242,7 +242,7 @@ void InvariantChecker::Consumed(int line) {
     long long& count = counts_[menuOwner_][line];
     if (count < 1) {
         Break(std::string(CharacterNames[menuOwner_]) + " consumed " + Items[line].section +
-              " holding " + std::to_string(count));
+              std::string(" holding ") + std::to_string(count));
         return;
     }
     count -= 1;
@@ -320,10 +320,10 @@ void InvariantChecker::CheckBlips() {
         }
     }
     if (counts[0] != 0 && counts[0] != LarderwickBlips) {
-        Break("Larderwick has " + std::to_string(counts[0]) + " blips on the map");
+        Break(std::string("Larderwick has ") + std::to_string(counts[0]) + " blips on the map");
     }
     if (counts[1] != 0 && counts[1] != SupperwellBlips) {
-        Break("Supperwell has " + std::to_string(counts[1]) + " blips on the map");
+        Break(std::string("Supperwell has ") + std::to_string(counts[1]) + " blips on the map");
     }
 }
 

@@ -124,7 +124,7 @@ void Soak::Say(const std::string& text) {
         // A run cut short by a broken invariant is kept as the frames it really played.
         std::string line = command.source;
         if (status_ == 1 && command.op == Op::Run) {
-            line = "run " + std::to_string(frame() - before) + " frames";
+            line = std::string("run ") + std::to_string(frame() - before) + " frames";
         }
         out_ << line << "\n";
         if (command.op == Op::File) {
@@ -144,7 +144,7 @@ void Soak::Run(long long frames) {
     const std::uint64_t left = options_.frames > frame() ? options_.frames - frame() : 0;
     const std::uint64_t n = static_cast<std::uint64_t>(frames) < left ? frames : left;
     if (n > 0) {
-        Say("run " + std::to_string(n) + " frames");
+        Say(std::string("run ") + std::to_string(n) + " frames");
     }
 }
 
@@ -180,11 +180,11 @@ void Soak::StartingFile() {
         static const char* const keys[][2] = {{"77", "M"}, {"74", "J"}, {"107", "107"}};
         const auto& key = random_.Pick(keys);
         menuKey_ = key[1];
-        text += "[Options]\nMenuButton=" + std::string(key[0]) + "\n";
+        text += std::string("[Options]\nMenuButton=") + key[0] + "\n";
         text += random_.Chance(50) ? "ScreenType=2\n" : "";
     }
     for (const char* section : Sections) {
-        text += "[" + std::string(section) + "]\n";
+        text += std::string("[") + section + "]\n";
         for (const char* name : Names) {
             long long count = random_.Between(0, 10);
             if (random_.Chance(5)) {
@@ -199,13 +199,14 @@ void Soak::StartingFile() {
 void Soak::AtPlace() {
     const PlaceKind& kind = random_.Pick(Places);
     std::string line =
-        "at " + std::string(kind.name) + " " + std::to_string(random_.Between(1, kind.count));
+        std::string("at ") + kind.name + " " + std::to_string(random_.Between(1, kind.count));
     const int roll = static_cast<int>(random_.Between(1, 10));
     if (roll > 5) {
         // Near the point, on either side of every range there is (0.6 m to 3 m).
         const long long spread = roll > 8 ? 400 : 80;
         for (int axis = 0; axis < 3; ++axis) {
-            line += " " + std::to_string(random_.Between(-spread, spread) / 100.0);
+            line += ' ';
+            line += std::to_string(random_.Between(-spread, spread) / 100.0);
         }
     }
     Say(line);
@@ -224,7 +225,7 @@ void Soak::Become(const std::string& model) {
 }
 
 void Soak::ShopVisit() {
-    Say("at store " + std::to_string(random_.Between(1, 19)));
+    Say(std::string("at store ") + std::to_string(random_.Between(1, 19)));
     Run(random_.Between(1, 3));
     Tap("E");
     Run(random_.Between(9, 20));
@@ -242,7 +243,7 @@ void Soak::ShopVisit() {
 void Soak::PlaceVisit() {
     static const PlaceKind served[] = {{"restaurant", 9}, {"fridge", 6}, {"motel", 7}};
     const PlaceKind& kind = random_.Pick(served);
-    Say("at " + std::string(kind.name) + " " + std::to_string(random_.Between(1, kind.count)));
+    Say(std::string("at ") + kind.name + " " + std::to_string(random_.Between(1, kind.count)));
     Run(random_.Between(1, 30));
     Tap("E");
     Run(random_.Between(1, 600));
@@ -289,7 +290,7 @@ void Soak::OneAction() {
     } else if (roll <= 46) {
         AtPlace();
     } else if (roll <= 48) {
-        Say("at " + std::to_string(random_.Between(-3000, 3000)) + " " +
+        Say(std::string("at ") + std::to_string(random_.Between(-3000, 3000)) + " " +
             std::to_string(random_.Between(-3000, 3000)) + " " +
             std::to_string(random_.Between(0, 100)));
     } else if (roll <= 53) {
@@ -311,7 +312,8 @@ void Soak::OneAction() {
             Become(model_); // respawned: the same character as a new ped
         }
     } else if (roll <= 62) {
-        Say("wanted " + std::to_string(random_.Chance(60) ? 0 : random_.Between(1, 5)));
+        Say(std::string("wanted ") +
+            std::to_string(random_.Chance(60) ? 0 : random_.Between(1, 5)));
     } else if (roll <= 64) {
         Say(std::string("vehicle ") + (random_.Chance(50) ? "on" : "off"));
     } else if (roll <= 68) {
@@ -319,18 +321,18 @@ void Soak::OneAction() {
         Say(std::string("cash ") + random_.Pick(Characters) + " " +
             std::to_string(random_.Between(0, top)));
     } else if (roll <= 70) {
-        Say("clock " + std::to_string(random_.Between(0, 23)) + ":" +
+        Say(std::string("clock ") + std::to_string(random_.Between(0, 23)) + ":" +
             std::to_string(random_.Between(10, 59)));
     } else if (roll <= 71) {
-        Say("date " + std::to_string(random_.Between(2013, 2030)) + "-" +
+        Say(std::string("date ") + std::to_string(random_.Between(2013, 2030)) + "-" +
             std::to_string(random_.Between(1, 12)) + "-" + std::to_string(random_.Between(1, 28)));
     } else if (roll <= 73) {
         Say(random_.Chance(25) ? "assets never"
-                               : "assets " + std::to_string(random_.Between(0, 40)));
+                               : std::string("assets ") + std::to_string(random_.Between(0, 40)));
     } else if (roll <= 75) {
         Say(std::string("readonly Larderwick.ini ") + (random_.Chance(50) ? "on" : "off"));
     } else if (roll <= 77) {
-        Say("health " + std::to_string(random_.Between(100, 200)));
+        Say(std::string("health ") + std::to_string(random_.Between(100, 200)));
     } else if (roll <= 86) {
         ShopVisit();
     } else if (roll <= 93) {
@@ -396,8 +398,8 @@ int Soak::Play() {
 int PlaySoak(const SoakOptions& options) {
     std::error_code made;
     fs::create_directories(options.outDirectory, made);
-    const fs::path path =
-        fs::path(options.outDirectory) / ("soak-" + std::to_string(options.seed) + ".scn");
+    const fs::path path = fs::path(options.outDirectory) /
+                          (std::string("soak-") + std::to_string(options.seed) + ".scn");
     Soak soak(options, path.string());
     return soak.Play();
 }
