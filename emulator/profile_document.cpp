@@ -15,6 +15,15 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// Lines are built by appending: GCC 12 at -O3 wrongly warns of overlapping copies in a chain
+// of string concatenations.
+std::string KeyLine(std::string_view name, std::string_view value) {
+    std::string line;
+    line.reserve(name.size() + value.size() + 3);
+    line.append(name).append("=").append(value).append(lineBreak);
+    return line;
+}
+
 } // namespace
 
 // --- NameIndex ---
@@ -192,7 +201,7 @@ void ProfileDocument::WriteString(std::string_view section, std::string_view key
     // The key's line rewritten with the file's own spelling of the name.
     ProfileLine line = ParseProfileLine(text_, begin);
     const std::string name(NameOf(line));
-    Splice(line.begin, line.next - line.begin, name + "=" + std::string(value) + lineBreak);
+    Splice(line.begin, line.next - line.begin, KeyLine(name, value));
     ProfileLine now = ParseProfileLine(text_, begin);
     if (HasLineBreak(value) || now.kind != ProfileLine::Key ||
         !ProfileNamesEqual(NameOf(now), name))
@@ -206,9 +215,9 @@ void ProfileDocument::AppendSection(std::string_view section, std::string_view k
     if (!text_.empty() && text_.back() != '\n' && text_.back() != '\r')
         added = lineBreak;
     const std::size_t header = text_.size() + added.size();
-    added += "[" + std::string(name) + "]" + lineBreak;
+    added.append("[").append(name).append("]").append(lineBreak);
     const std::size_t keyLine = text_.size() + added.size();
-    added += std::string(TrimProfileName(key)) + "=" + std::string(value) + lineBreak;
+    added += KeyLine(TrimProfileName(key), value);
     text_ += added;
     if (HasLineBreak(name) || HasLineBreak(key) || HasLineBreak(value) ||
         ParseProfileLine(text_, keyLine).kind == ProfileLine::Section) {
@@ -225,10 +234,10 @@ void ProfileDocument::AddKeyLine(std::size_t section, std::string_view key,
                                  std::string_view value) {
     SectionKeys& keys = KeysOf(section);
     ProfileLine after = ParseProfileLine(text_, keys.last != none ? keys.last : headers_[section]);
-    std::string added = std::string(TrimProfileName(key)) + "=" + std::string(value) + lineBreak;
+    std::string added = KeyLine(TrimProfileName(key), value);
     std::size_t begin = after.next;
     if (after.next == after.end) { // the file's last line, with no line break of its own
-        added = lineBreak + added;
+        added.insert(0, lineBreak);
         begin += 2;
     }
     Splice(after.next, 0, added);
