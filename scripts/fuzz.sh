@@ -23,6 +23,12 @@ bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "${target}_fuzz"
 
+# The profile target writes its game folder's file thousands of times a second: on a memory
+# file system, when there is one, that costs no disk writes (several times the runs).
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+    export TMPDIR=/dev/shm
+fi
+
 corpus=build/fuzz/corpus/$target
 findings=build/fuzz/findings/$target
 mkdir -p "$corpus" "$findings"
