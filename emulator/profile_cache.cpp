@@ -126,24 +126,40 @@ bool HoldsExactly(const std::string& path, const std::string& expected, FileStam
     return same;
 }
 
-bool WriteFile(const std::string& path, const std::string& text, FileStamp& stamp) {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+// Writes the document over the file it was read from: only the bytes from its first change on,
+// since every byte before is on disk already, then cuts the file to the document's length. A file
+// that is not the one read (replaced, or cut short, in the meantime) or a new one is written whole.
+// Rewriting in place rather than truncating first also spares file systems that flush a file
+// rewritten from empty at once.
+bool WriteFile(const std::string& path, ProfileDocument& document, const FileStamp* before,
+               FileStamp& stamp) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < text.size();) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
+    const std::string& text = document.Text();
+    struct stat status;
+    bool ok = fstat(fd, &status) == 0;
+    std::size_t from = 0;
+    if (ok && before != nullptr && status.st_dev == before->device &&
+        status.st_ino == before->inode && status.st_size == before->size)
+        from = document.FirstChangedByte();
+    for (std::size_t done = from; ok && done < text.size();) {
+        ssize_t n = pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
         ok = n > 0;
         if (ok)
             done += static_cast<std::size_t>(n);
     }
-    struct stat status;
+    ok = ok && (static_cast<std::uint64_t>(status.st_size) == text.size() ||
+                ftruncate(fd, static_cast<off_t>(text.size())) == 0);
     ok = ok && fstat(fd, &status) == 0;
     if (ok)
         stamp = StampOf(status);
-    return close(fd) == 0 && ok;
+    ok = close(fd) == 0 && ok;
+    if (ok)
+        document.MarkSaved();
+    return ok;
 }
 
 void MakeRoom() {
@@ -209,7 +225,7 @@ bool SaveCachedProfile(const std::string& path) {
     if (found == entries.end())
         return false;
     Entry& entry = found->second;
-    if (!WriteFile(path, entry.document.Text(), entry.stamp)) {
+    if (!WriteFile(path, entry.document, entry.onDisk ? &entry.stamp : nullptr, entry.stamp)) {
         entries.erase(found);
         return false;
     }

@@ -4,6 +4,7 @@
 // a key written as "[x]") and deletions, which the plug-ins never make, parse the text anew.
 #include "profile_document.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -170,6 +171,7 @@ int ProfileDocument::ReadInt(std::string_view section, std::string_view key, int
 
 void ProfileDocument::Splice(std::size_t at, std::size_t length, const std::string& with) {
     text_.replace(at, length, with);
+    firstChanged_ = std::min(firstChanged_, at);
     const std::size_t from = at + length;
     if (with.size() == length)
         return;
@@ -218,6 +220,7 @@ void ProfileDocument::AppendSection(std::string_view section, std::string_view k
     added.append("[").append(name).append("]").append(lineBreak);
     const std::size_t keyLine = text_.size() + added.size();
     added += KeyLine(TrimProfileName(key), value);
+    firstChanged_ = std::min(firstChanged_, text_.size());
     text_ += added;
     if (HasLineBreak(name) || HasLineBreak(key) || HasLineBreak(value) ||
         ParseProfileLine(text_, keyLine).kind == ProfileLine::Section) {
@@ -263,6 +266,7 @@ void ProfileDocument::DeleteKey(std::string_view section, std::string_view key) 
         return;
     ProfileLine line = ParseProfileLine(text_, begin);
     text_.erase(line.begin, line.next - line.begin);
+    firstChanged_ = std::min(firstChanged_, line.begin);
     Parse();
 }
 
@@ -272,5 +276,6 @@ void ProfileDocument::DeleteSection(std::string_view section) {
         return;
     const std::size_t begin = headers_[index];
     text_.erase(begin, SectionEnd(index) - begin);
+    firstChanged_ = std::min(firstChanged_, begin);
     Parse();
 }

@@ -19,6 +19,13 @@ class ProfileDocument {
 
     const std::string& Text() const { return text_; }
 
+    // The first byte an edit changed since the document was parsed or last marked saved (every
+    // byte before it is as it was), or the text's size when nothing changed.
+    std::size_t FirstChangedByte() const {
+        return firstChanged_ < text_.size() ? firstChanged_ : text_.size();
+    }
+    void MarkSaved() { firstChanged_ = static_cast<std::size_t>(-1); }
+
     // GetPrivateProfileIntA: only the first section of a name is searched, and the first key of
     // a name in it wins. defaultValue when the section or key is missing or the value empty.
     int ReadInt(std::string_view section, std::string_view key, int defaultValue);
@@ -74,6 +81,7 @@ class ProfileDocument {
     void AddKeyLine(std::size_t section, std::string_view key, std::string_view value);
 
     std::string text_;
+    std::size_t firstChanged_ = static_cast<std::size_t>(-1);
     std::vector<std::size_t> headers_; // first byte of every section header line, in file order
     NameIndex sections_;               // section name -> index in headers_ of its first header
     std::unordered_map<std::size_t, SectionKeys> keys_; // by index in headers_
