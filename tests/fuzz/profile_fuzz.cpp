@@ -5,6 +5,9 @@
 // from scratch: a read answers what a fresh parse of the disk answers, a write leaves what a
 // fresh edit of the text before it leaves. A plain integer written under a plain section and key
 // must read back as written, which Windows guarantees too.
+// The seeds in corpus/profile are INI texts followed by a backslash and one more byte (where a
+// FuzzedDataProvider string ends), then bytes that pick the calls; their last two bytes say the
+// text is laid down first and whether time stamps are trusted at once.
 #include <fcntl.h>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <stdlib.h>
