@@ -1,14 +1,13 @@
 // Finds, reads and rewrites the INI files the emulated profile functions work on, inside the
 // game directory only, with Windows' rules for which paths name which file and when a file
-// cannot be written; the INI text itself is profile_text's.
+// cannot be written; the parsed files are profile_cache's, the INI text profile_document's.
 #include "profile_files.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
-#include "profile_text.h"
+#include "profile_cache.h"
+#include "profile_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -59,16 +58,6 @@ bool FindGameFile(const std::string& gameDir, const char* windowsPath, GameFile&
     return true;
 }
 
-bool ReadWholeFile(const fs::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return !in.bad();
-}
-
 } // namespace
 
 std::string ProfileFileName(const char* path) {
@@ -100,12 +89,10 @@ std::string ProfileFileName(const char* path) {
 int ProfileFileReadInt(const std::string& gameDir, const char* section, const char* key,
                        int defaultValue, const char* path) {
     GameFile file;
-    std::string text;
-    std::error_code error;
-    if (section == nullptr || key == nullptr || !FindGameFile(gameDir, path, file) ||
-        !fs::is_regular_file(file.path, error) || !ReadWholeFile(file.path, text))
+    if (section == nullptr || key == nullptr || !FindGameFile(gameDir, path, file))
         return defaultValue;
-    return ProfileReadInt(text, section, key, defaultValue);
+    ProfileDocument* document = OpenCachedProfile(file.path.string());
+    return document != nullptr ? document->ReadInt(section, key, defaultValue) : defaultValue;
 }
 
 bool ProfileFileWrite(const std::string& gameDir, const char* section, const char* key,
@@ -117,25 +104,29 @@ bool ProfileFileWrite(const std::string& gameDir, const char* section, const cha
     std::error_code error;
     if (!FindGameFile(gameDir, path, file) || !fs::is_directory(file.path.parent_path(), error))
         return false;
-    std::string before;
+    const std::string diskPath = file.path.string();
+    ProfileDocument* document = nullptr;
     fs::file_status status = fs::status(file.path, error);
-    bool exists = fs::exists(status);
-    if (exists) {
+    if (fs::exists(status)) {
         // The owner's write bit decides, so a read-only file stays read-only even for root.
         if (!fs::is_regular_file(status) ||
-            (status.permissions() & fs::perms::owner_write) == fs::perms::none ||
-            !ReadWholeFile(file.path, before))
+            (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+            return false;
+        document = OpenCachedProfile(diskPath);
+        if (document == nullptr)
             return false;
     } else if (key == nullptr || text == nullptr) {
         return true; // nothing to delete
+    } else {
+        document = NewCachedProfile(diskPath);
     }
-    std::string after = key == nullptr    ? ProfileDeleteSection(before, section)
-                        : text == nullptr ? ProfileDeleteKey(before, section, key)
-                                          : ProfileWriteString(before, section, key, text);
-    std::ofstream out(file.path, std::ios::binary | std::ios::trunc);
-    out << after;
-    out.close();
-    if (!out)
+    if (key == nullptr)
+        document->DeleteSection(section);
+    else if (text == nullptr)
+        document->DeleteKey(section, key);
+    else
+        document->WriteString(section, key, text);
+    if (!SaveCachedProfile(diskPath))
         return false;
     writtenName = file.name;
     return true;

@@ -1,12 +1,12 @@
 // The text of an INI file read and edited the way the Windows profile functions do it, with
-// no disk involved: the emulated GetPrivateProfileIntA and WritePrivateProfileStringA hand
-// the file's bytes in and write the returned text back.
+// no disk involved: one read or one edit of a whole text per call. The emulated
+// GetPrivateProfileIntA and WritePrivateProfileStringA keep a ProfileDocument between calls
+// instead; these give the same answers from scratch.
 #pragma once
 
 #include <string>
 
-// Section, key and file names compare as on Windows: ASCII letters in either case.
-bool ProfileNamesEqual(const std::string& a, const std::string& b);
+#include "profile_lines.h" // ProfileNamesEqual
 
 // The key's value read as GetPrivateProfileIntA does: the 32-bit result (Windows' UINT)
 // reinterpreted as int, or defaultValue when the section or key is missing or the value empty.

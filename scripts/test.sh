@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the Linux build, the same under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the Windows build under Wine when its preset exists.
+# UndefinedBehaviorSanitizer, a short run of each fuzz target, and the Windows build under Wine
+# when its preset exists.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,6 +11,11 @@ for preset in linux linux-asan; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
     ctest --preset "$preset"
+done
+
+# The fuzz targets, half a minute each: any crash, hang, leak or sanitizer report fails the run.
+for target in profile scenario; do
+    bash scripts/fuzz.sh "$target" 30
 done
 
 if grep -q '"name": "windows"' CMakePresets.json; then
