@@ -2,52 +2,14 @@
 // neither read nor parsed again, the functions' own writes leave the kept copy right, and any
 // other change on disk (rewritten at once with the same size, replaced, made read-only,
 // deleted) is seen at the next call.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
-#include <stdlib.h>
-
-#include "../../emulator/profile_cache.h"
-#include "../../emulator/profile_files.h"
+#include "ini_game_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const ini = ".\\Larderwick.ini";
-
-class ProfileCache : public ::testing::Test {
+class ProfileCache : public IniGameFolder {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "profile_cache_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        gameDir = pattern;
-        ClearProfileCache();
-    }
-    void TearDown() override {
-        SetProfileStampGrain(2000000000);
-        ClearProfileCache();
-        std::error_code error;
-        fs::remove_all(gameDir, error);
-    }
-
-    void Put(const std::string& text) const {
-        std::ofstream(fs::path(gameDir) / "Larderwick.ini", std::ios::binary | std::ios::trunc)
-            << text;
-    }
-    std::string OnDisk() const {
-        std::ifstream in(fs::path(gameDir) / "Larderwick.ini", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    int Read(const char* section, const char* key) const {
-        return ProfileFileReadInt(gameDir, section, key, -1, ini);
-    }
     bool Write(const char* section, const char* key, const char* text) {
         std::string written;
         return ProfileFileWrite(gameDir, section, key, text, ini, written);
@@ -65,7 +27,6 @@ class ProfileCache : public ::testing::Test {
         EXPECT_EQ(delta.parses, parses) << after;
     }
 
-    std::string gameDir;
     ProfileCacheCounts last = ProfileCacheCountsSoFar();
 };
 

@@ -3,24 +3,10 @@
 // megabyte with no line break, thousands of sections edited in the middle. Read and written
 // through the emulated profile functions, with the plug-in's pattern of many calls on one file;
 // each answer and the final text are what the file plainly says.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
-#include <stdlib.h>
-
-#include "../../emulator/profile_cache.h"
+#include "ini_game_folder.h"
 #include "../../emulator/profile_document.h"
-#include "../../emulator/profile_files.h"
-
-namespace fs = std::filesystem;
 
 namespace {
-
-const char* const ini = ".\\Larderwick.ini";
 
 std::string Times(int count, const std::string& line) {
     std::string text;
@@ -29,37 +15,12 @@ std::string Times(int count, const std::string& line) {
     return text;
 }
 
-class HostileFile : public ::testing::Test {
+class HostileFile : public IniGameFolder {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "profile_hostile_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        gameDir = pattern;
-        ClearProfileCache();
-    }
-    void TearDown() override {
-        ClearProfileCache();
-        std::error_code error;
-        fs::remove_all(gameDir, error);
-    }
-    void Put(const std::string& text) const {
-        std::ofstream(fs::path(gameDir) / "Larderwick.ini", std::ios::binary) << text;
-    }
-    std::string OnDisk() const {
-        std::ifstream in(fs::path(gameDir) / "Larderwick.ini", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    int Read(const char* section, const char* key) const {
-        return ProfileFileReadInt(gameDir, section, key, -1, ini);
-    }
     void Write(const char* section, const char* key, const char* text) {
         std::string written;
         ASSERT_TRUE(ProfileFileWrite(gameDir, section, key, text, ini, written));
     }
-
-    std::string gameDir;
 };
 
 TEST_F(HostileFile, FortyThousandUnclosedHeaders) {
