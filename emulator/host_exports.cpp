@@ -2,6 +2,10 @@
 // and the native invocation protocol. Every native call is looked up by hash in the shared
 // table and its argument count checked before its handler runs; an unknown hash, a wrong
 // count or a call off a script fibre is recorded as a fault, never answered with a silent 0.
+//
+// These run for every argument of every call, so the common case is kept short: a lookup in a
+// table laid out at compile time, and one test that sends anything out of the ordinary (a
+// trace, an observer, allocation counting, a faulty call) down the full path.
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -14,46 +18,51 @@ namespace {
 
 struct HandlerEntry {
     std::uint64_t hash;
+    NativeHandler handler; // null: an empty slot
     const char* name;
     int argc;
-    void (*handler)(const NativeCall&);
 };
 
-#define LW_HANDLER_ROW(name, hash, R, ...)                                                         \
-    {hash, #name, NativeArgCount<__VA_ARGS__>::value, &Native_##name},
-const HandlerEntry handlerTable[] = {LW_NATIVE_TABLE(LW_HANDLER_ROW)};
-#undef LW_HANDLER_ROW
-
-// Open addressing over the hashes: a lookup is one or two probes.
+// Open addressing over the hashes, built by the compiler: a lookup is one or two probes.
 constexpr std::size_t SlotCount = 256;
-const HandlerEntry* slots[SlotCount];
-bool slotsBuilt = false;
 
-std::size_t SlotOf(std::uint64_t hash) {
-    return (hash * 0x9E3779B97F4A7C15ull) >> 56;
+constexpr std::size_t SlotOf(std::uint64_t hash) {
+    return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 56);
 }
 
-void BuildSlots() {
-    for (const HandlerEntry& entry : handlerTable) {
-        std::size_t i = SlotOf(entry.hash);
-        while (slots[i] != nullptr) {
+struct HandlerSlots {
+    HandlerEntry entry[SlotCount];
+};
+
+constexpr HandlerSlots BuildSlots() {
+    HandlerSlots slots{};
+    const HandlerEntry rows[] = {
+#define LW_HANDLER_ROW(name, hash, R, ...)                                                         \
+    {hash, &Native_##name, #name, NativeArgCount<__VA_ARGS__>::value},
+        LW_NATIVE_TABLE(LW_HANDLER_ROW)
+#undef LW_HANDLER_ROW
+    };
+    for (const HandlerEntry& row : rows) {
+        std::size_t i = SlotOf(row.hash);
+        while (slots.entry[i].handler != nullptr) {
             i = (i + 1) % SlotCount;
         }
-        slots[i] = &entry;
+        slots.entry[i] = row;
     }
-    slotsBuilt = true;
+    return slots;
 }
 
-const HandlerEntry* FindHandler(std::uint64_t hash) {
-    if (!slotsBuilt) {
-        BuildSlots();
-    }
+// Not const: benchmarks swap handlers (ReplaceNativeHandler).
+HandlerSlots slots = BuildSlots();
+
+inline const HandlerEntry* FindHandler(std::uint64_t hash) {
     for (std::size_t i = SlotOf(hash);; i = (i + 1) % SlotCount) {
-        if (slots[i] == nullptr) {
-            return nullptr;
+        const HandlerEntry& entry = slots.entry[i];
+        if (entry.hash == hash && entry.handler != nullptr) {
+            return &entry;
         }
-        if (slots[i]->hash == hash) {
-            return slots[i];
+        if (entry.handler == nullptr) {
+            return nullptr;
         }
     }
 }
@@ -77,16 +86,44 @@ std::string CallerName() {
 }
 
 void Trace(const HandlerEntry* entry) {
-    std::FILE* f = currentGame->TraceFile();
-    if (f == nullptr) {
+    TraceWriter& trace = currentGame->Trace();
+    if (trace.File() == nullptr) {
         return;
     }
-    std::fprintf(f, "%" PRIu64 "\t%s\t%s\t%s\t%d\t", currentGame->Frame(), CallerName().c_str(),
-                 HashText(call.hash).c_str(), entry != nullptr ? entry->name : "?", call.argc);
-    for (int i = 0; i < call.argc && i < 32; ++i) {
-        std::fprintf(f, "%s0x%016" PRIX64, i > 0 ? "," : "", call.args[i]);
+    const Plugin* p = currentGame->Current();
+    trace.Line(currentGame->Frame(), p != nullptr ? p->name : std::string_view("(no script)"),
+               call.hash, entry != nullptr ? entry->name : "?", call.argc, call.args,
+               call.argc < NativeCall::MaxArgs ? call.argc : NativeCall::MaxArgs);
+}
+
+// Everything a call may need besides its handler, in the order it has always been done: the
+// trace line, the checks, the observer, the handler, with the handler's allocations counted as
+// the game's.
+std::uint64_t* FullCall(const HandlerEntry* entry) {
+    Game& game = *currentGame;
+    Trace(entry);
+    if (game.Current() == nullptr || !Fibre::OnFibre()) {
+        game.Fault("native " + std::string(entry ? entry->name : HashText(call.hash)) +
+                   " called off a script fibre");
+        return call.result;
     }
-    std::fputc('\n', f);
+    if (entry == nullptr) {
+        game.Fault(CallerName() + ": unknown native hash " + HashText(call.hash));
+        return call.result;
+    }
+    if (call.argc != entry->argc) {
+        game.Fault(CallerName() + ": " + entry->name + " called with " + std::to_string(call.argc) +
+                   " arguments, takes " + std::to_string(entry->argc));
+        return call.result;
+    }
+    if (game.CallObserver()) {
+        game.CallObserver()(call);
+    }
+    const int owner = AllocationOwner();
+    SetAllocationOwner(AllocationGame);
+    entry->handler(call);
+    SetAllocationOwner(owner);
+    return call.result;
 }
 
 } // namespace
@@ -94,6 +131,19 @@ void Trace(const HandlerEntry* entry) {
 const char* NativeName(std::uint64_t hash) {
     const HandlerEntry* entry = FindHandler(hash);
     return entry != nullptr ? entry->name : nullptr;
+}
+
+NativeHandler ReplaceNativeHandler(std::uint64_t hash, NativeHandler handler) {
+    for (HandlerEntry& entry : slots.entry) {
+        if (entry.handler != nullptr && entry.hash == hash) {
+            const NativeHandler previous = entry.handler;
+            if (handler != nullptr) {
+                entry.handler = handler;
+            }
+            return previous;
+        }
+    }
+    return nullptr;
 }
 
 extern "C" {
@@ -124,66 +174,32 @@ void nativeInit(std::uint64_t hash) {
         previous[i] = Poison;
     }
     resultIndex ^= 1;
-    call.result = resultBuffers[resultIndex];
+    std::uint64_t* result = resultBuffers[resultIndex];
     for (int i = 0; i < 4; ++i) {
-        call.result[i] = 0;
+        result[i] = 0;
     }
+    call.result = result;
     call.hash = hash;
     call.argc = 0;
 }
 
 void nativePush64(std::uint64_t value) {
-    if (call.argc < 32) {
-        call.args[call.argc] = value;
+    const int n = call.argc;
+    if (n < NativeCall::MaxArgs) {
+        call.args[n] = value;
     }
-    ++call.argc;
+    call.argc = n + 1;
 }
 
 std::uint64_t* nativeCall() {
     const HandlerEntry* entry = FindHandler(call.hash);
-    Trace(entry);
-    if (currentGame->Current() == nullptr || !Fibre::OnFibre()) {
-        currentGame->Fault("native " + std::string(entry ? entry->name : HashText(call.hash)) +
-                           " called off a script fibre");
-        return call.result;
-    }
-    if (entry == nullptr) {
-        currentGame->Fault(CallerName() + ": unknown native hash " + HashText(call.hash));
-        return call.result;
-    }
-    if (call.argc != entry->argc) {
-        currentGame->Fault(CallerName() + ": " + entry->name + " called with " +
-                           std::to_string(call.argc) + " arguments, takes " +
-                           std::to_string(entry->argc));
-        return call.result;
-    }
-    if (currentGame->CallObserver()) {
-        currentGame->CallObserver()(call);
+    const Game& game = *currentGame;
+    if (game.CallsWatched() || entry == nullptr || call.argc != entry->argc ||
+        game.Current() == nullptr || !Fibre::OnFibre()) [[unlikely]] {
+        return FullCall(entry);
     }
     entry->handler(call);
     return call.result;
 }
 
 } // extern "C"
-
-float NativeCall::Float(int i) const {
-    const std::uint32_t bits = static_cast<std::uint32_t>(args[i]);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-void NativeCall::ReturnFloat(float v) const {
-    std::uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    result[0] = bits;
-}
-
-void NativeCall::ReturnVector(float x, float y, float z) const {
-    const float values[3] = {x, y, z};
-    for (int i = 0; i < 3; ++i) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &values[i], sizeof bits);
-        result[i] = bits;
-    }
-}

@@ -1,5 +1,7 @@
 // Text measuring for the emulated game: an average advance per character scaled with the text
-// scale, tab stops at fixed intervals, greedy word wrapping.
+// scale, tab stops at fixed intervals, greedy word wrapping. WrapText and TextLineCount share
+// one wrapping walk; the count, asked by a native for every menu line of every frame, copies no
+// text.
 #include "text_metrics.h"
 
 #include <cmath>
@@ -13,7 +15,7 @@ float CharAdvance(float scale, int font) {
     return scale * (font == 1 ? 0.0260f : 0.0225f);
 }
 
-float TextWidth(const std::string& text, int font, float scale, float left) {
+float TextWidth(std::string_view text, int font, float scale, float left) {
     float pen = left;
     for (char c : text) {
         if (c == '\t') {
@@ -25,40 +27,63 @@ float TextWidth(const std::string& text, int font, float scale, float left) {
     return pen - left;
 }
 
-std::vector<std::string> WrapText(const std::string& text, int font, float scale, float x,
-                                  bool centre, float wrapMin, float wrapMax) {
+namespace {
+
+// Walks the words of `text` (split at blanks) as the game lays them out, calling
+// onWord(word, startsNewLine, afterABlank) for each.
+template <typename OnWord>
+void WalkWrap(std::string_view text, int font, float scale, float x, bool centre, float wrapMin,
+              float wrapMax, OnWord onWord) {
     // Left-aligned text runs from x to the right wrap edge; centred text gets the whole width.
     const float room = centre ? (wrapMax - wrapMin) : (wrapMax - x);
     const float space = CharAdvance(scale, font);
-    std::vector<std::string> lines(1);
     float lineWidth = 0.0f;
-    std::string word;
-    auto addWord = [&] {
+    auto addWord = [&](std::string_view word) {
         if (word.empty()) {
             return;
         }
         const float w = TextWidth(word, font, scale, centre ? 0.0f : x + lineWidth);
         if (room > 0.0f && lineWidth > 0.0f && lineWidth + space + w > room) {
-            lines.push_back(word);
+            onWord(word, true, false);
             lineWidth = w;
         } else {
-            lines.back() += (lineWidth > 0.0f ? " " : "") + word;
+            onWord(word, false, lineWidth > 0.0f);
             lineWidth += (lineWidth > 0.0f ? space : 0.0f) + w;
         }
-        word.clear();
     };
-    for (char c : text) {
-        if (c == ' ') {
-            addWord();
-        } else {
-            word += c;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') {
+            addWord(text.substr(start, i - start));
+            start = i + 1;
         }
     }
-    addWord();
+    addWord(text.substr(start));
+}
+
+} // namespace
+
+std::vector<std::string> WrapText(const std::string& text, int font, float scale, float x,
+                                  bool centre, float wrapMin, float wrapMax) {
+    std::vector<std::string> lines(1);
+    WalkWrap(text, font, scale, x, centre, wrapMin, wrapMax,
+             [&](std::string_view word, bool newLine, bool afterBlank) {
+                 if (newLine) {
+                     lines.emplace_back(word);
+                 } else {
+                     if (afterBlank) {
+                         lines.back() += ' ';
+                     }
+                     lines.back() += word;
+                 }
+             });
     return lines;
 }
 
-int TextLineCount(const std::string& text, int font, float scale, float x, bool centre,
-                  float wrapMin, float wrapMax) {
-    return static_cast<int>(WrapText(text, font, scale, x, centre, wrapMin, wrapMax).size());
+int TextLineCount(std::string_view text, int font, float scale, float x, bool centre, float wrapMin,
+                  float wrapMax) {
+    int lines = 1;
+    WalkWrap(text, font, scale, x, centre, wrapMin, wrapMax,
+             [&](std::string_view, bool newLine, bool) { lines += newLine ? 1 : 0; });
+    return lines;
 }
