@@ -1,9 +1,14 @@
 // Formats trace lines as "%llu\t%s\t0x%016llX\t%s\t%d\t" followed by the slots as
-// "0x%016llX" joined by commas and a newline, without printf: hexadecimal digits come from a
-// table two at a time, and a line is written into the buffer in place.
+// "0x%016llX" joined by commas and a newline, without printf: the 16 hexadecimal digits of a
+// slot are made at once with SSE2 (or from a table two at a time), and a line is written into
+// the buffer in place.
 #include "trace_writer.h"
 
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -12,6 +17,7 @@ constexpr std::size_t BufferSize = 1 << 20;
 constexpr std::size_t FixedLineRoom = 20 + 1 + 18 + 1 + 1 + 11 + 1 + 1;
 constexpr std::size_t SlotRoom = 19; // ",0x" and 16 digits
 
+#if !defined(__SSE2__)
 struct HexPairs {
     char text[256][2];
     constexpr HexPairs() : text() {
@@ -23,15 +29,30 @@ struct HexPairs {
     }
 };
 constexpr HexPairs Hex;
+#endif
 
+// "0x" and the value in 16 upper-case hexadecimal digits.
 char* PutHex64(char* out, std::uint64_t value) {
     *out++ = '0';
     *out++ = 'x';
+#if defined(__SSE2__)
+    // All 16 digits at once: the bytes high to low, each split into its two nibbles, a nibble
+    // turned into '0'-'9' or 'A'-'F'.
+    const __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(__builtin_bswap64(value)));
+    const __m128i low4 = _mm_set1_epi8(0x0F);
+    const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), low4);
+    const __m128i low = _mm_and_si128(bytes, low4);
+    const __m128i nibbles = _mm_unpacklo_epi8(high, low);
+    const __m128i letters = _mm_cmpgt_epi8(nibbles, _mm_set1_epi8(9));
+    const __m128i digits = _mm_add_epi8(_mm_add_epi8(nibbles, _mm_set1_epi8('0')),
+                                        _mm_and_si128(letters, _mm_set1_epi8('A' - '0' - 10)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), digits);
+#else
     for (int shift = 56; shift >= 0; shift -= 8) {
-        std::memcpy(out, Hex.text[(value >> shift) & 0xFF], 2);
-        out += 2;
+        std::memcpy(out + (56 - shift) / 4, Hex.text[(value >> shift) & 0xFF], 2);
     }
-    return out;
+#endif
+    return out + 16;
 }
 
 char* PutDecimal(char* out, std::uint64_t value) {
