@@ -11,6 +11,10 @@ void SetStatusLine(const std::string& text) {
     statusLine = text;
 }
 
+void SetStatusLine(const char* text) {
+    statusLine.assign(text);
+}
+
 void DrawStatusLine() {
     SET_TEXT_FONT(0);
     SET_TEXT_SCALE(0.0f, 0.55f);
