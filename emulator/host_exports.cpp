@@ -3,9 +3,10 @@
 // table and its argument count checked before its handler runs; an unknown hash, a wrong
 // count or a call off a script fibre is recorded as a fault, never answered with a silent 0.
 //
-// These run for every argument of every call, so the common case is kept short: a lookup in a
-// table laid out at compile time, and one test that sends anything out of the ordinary (a
+// These run for every argument of every call, so the common case is kept short: a lookup by a
+// perfect hash the compiler finds, and one test that sends anything out of the ordinary (a
 // trace, an observer, allocation counting, a faulty call) down the full path.
+#include <array>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -18,61 +19,88 @@ namespace {
 
 struct HandlerEntry {
     std::uint64_t hash;
-    NativeHandler handler; // null: an empty slot
+    NativeHandler handler;
     const char* name;
     int argc;
 };
 
-// Open addressing over the hashes, built by the compiler: a lookup is one or two probes.
-constexpr std::size_t SlotCount = 256;
-
-constexpr std::size_t SlotOf(std::uint64_t hash) {
-    return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 56);
-}
-
-struct HandlerSlots {
-    HandlerEntry entry[SlotCount];
-};
-
-constexpr HandlerSlots BuildSlots() {
-    HandlerSlots slots{};
-    const HandlerEntry rows[] = {
+constexpr HandlerEntry Rows[] = {
 #define LW_HANDLER_ROW(name, hash, R, ...)                                                         \
     {hash, &Native_##name, #name, NativeArgCount<__VA_ARGS__>::value},
-        LW_NATIVE_TABLE(LW_HANDLER_ROW)
+    LW_NATIVE_TABLE(LW_HANDLER_ROW)
 #undef LW_HANDLER_ROW
-    };
-    for (const HandlerEntry& row : rows) {
-        std::size_t i = SlotOf(row.hash);
-        while (slots.entry[i].handler != nullptr) {
-            i = (i + 1) % SlotCount;
-        }
-        slots.entry[i] = row;
-    }
-    return slots;
+};
+constexpr std::size_t RowCount = sizeof Rows / sizeof Rows[0];
+
+// A perfect hash of the natives' hashes into 512 buckets, found by the compiler: the
+// multiplier is the first of a fixed sequence under which no two natives share a bucket, so a
+// lookup is one multiplication, one bucket and one comparison.
+constexpr int BucketBits = 9;
+constexpr std::size_t BucketCount = std::size_t{1} << BucketBits;
+constexpr std::uint8_t NoRow = 0xFF;
+static_assert(RowCount < NoRow, "bucket entries are bytes");
+
+constexpr std::size_t BucketOf(std::uint64_t hash, std::uint64_t multiplier) {
+    return static_cast<std::size_t>((hash * multiplier) >> (64 - BucketBits));
 }
+
+struct Buckets {
+    std::uint64_t multiplier = 0;
+    std::uint8_t row[BucketCount] = {};
+};
+
+constexpr Buckets BuildBuckets() {
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (int attempt = 0; attempt < 100000; ++attempt) {
+        // splitmix64, made odd
+        state += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        Buckets buckets;
+        buckets.multiplier = (z ^ (z >> 31)) | 1u;
+        for (std::uint8_t& r : buckets.row) {
+            r = NoRow;
+        }
+        bool clash = false;
+        for (std::size_t i = 0; i < RowCount && !clash; ++i) {
+            std::uint8_t& r = buckets.row[BucketOf(Rows[i].hash, buckets.multiplier)];
+            clash = r != NoRow;
+            r = static_cast<std::uint8_t>(i);
+        }
+        if (!clash) {
+            return buckets;
+        }
+    }
+    return Buckets{}; // fails the static_assert below
+}
+
+constexpr Buckets TheBuckets = BuildBuckets();
+static_assert(TheBuckets.multiplier != 0, "no perfect hash of the natives found");
 
 // Not const: benchmarks swap handlers (ReplaceNativeHandler).
-HandlerSlots slots = BuildSlots();
+std::array<HandlerEntry, RowCount> entries = std::to_array(Rows);
 
 inline const HandlerEntry* FindHandler(std::uint64_t hash) {
-    for (std::size_t i = SlotOf(hash);; i = (i + 1) % SlotCount) {
-        const HandlerEntry& entry = slots.entry[i];
-        if (entry.hash == hash && entry.handler != nullptr) {
-            return &entry;
-        }
-        if (entry.handler == nullptr) {
-            return nullptr;
-        }
+    const std::uint8_t row = TheBuckets.row[BucketOf(hash, TheBuckets.multiplier)];
+    if (row == NoRow || entries[row].hash != hash) {
+        return nullptr;
     }
+    return &entries[row];
 }
 
-NativeCall call;
 // Two result buffers used in turn; the one given out by the previous call is filled with a
 // poison pattern when the next call starts, so a result read too late shows up as garbage.
 std::uint64_t resultBuffers[2][4];
-int resultIndex = 0;
+std::uint64_t* spareResult = resultBuffers[1];
 constexpr std::uint64_t Poison = 0xDEADBEEFDEADBEEFull;
+
+NativeCall MakeCall() {
+    NativeCall first;
+    first.result = resultBuffers[0];
+    return first;
+}
+NativeCall call = MakeCall();
 
 std::string HashText(std::uint64_t hash) {
     char text[24];
@@ -99,7 +127,8 @@ void Trace(const HandlerEntry* entry) {
 // Everything a call may need besides its handler, in the order it has always been done: the
 // trace line, the checks, the observer, the handler, with the handler's allocations counted as
 // the game's.
-std::uint64_t* FullCall(const HandlerEntry* entry) {
+std::uint64_t* FullCall() {
+    const HandlerEntry* entry = FindHandler(call.hash);
     Game& game = *currentGame;
     Trace(entry);
     if (game.Current() == nullptr || !Fibre::OnFibre()) {
@@ -134,8 +163,8 @@ const char* NativeName(std::uint64_t hash) {
 }
 
 NativeHandler ReplaceNativeHandler(std::uint64_t hash, NativeHandler handler) {
-    for (HandlerEntry& entry : slots.entry) {
-        if (entry.handler != nullptr && entry.hash == hash) {
+    for (HandlerEntry& entry : entries) {
+        if (entry.hash == hash) {
             const NativeHandler previous = entry.handler;
             if (handler != nullptr) {
                 entry.handler = handler;
@@ -169,12 +198,12 @@ void scriptWait(DWORD ms) {
 }
 
 void nativeInit(std::uint64_t hash) {
-    std::uint64_t* previous = resultBuffers[resultIndex];
+    std::uint64_t* previous = call.result;
+    std::uint64_t* result = spareResult;
+    spareResult = previous;
     for (int i = 0; i < 4; ++i) {
         previous[i] = Poison;
     }
-    resultIndex ^= 1;
-    std::uint64_t* result = resultBuffers[resultIndex];
     for (int i = 0; i < 4; ++i) {
         result[i] = 0;
     }
@@ -194,9 +223,9 @@ void nativePush64(std::uint64_t value) {
 std::uint64_t* nativeCall() {
     const HandlerEntry* entry = FindHandler(call.hash);
     const Game& game = *currentGame;
-    if (game.CallsWatched() || entry == nullptr || call.argc != entry->argc ||
+    if (entry == nullptr || call.argc != entry->argc || game.CallsWatched() ||
         game.Current() == nullptr || !Fibre::OnFibre()) [[unlikely]] {
-        return FullCall(entry);
+        return FullCall();
     }
     entry->handler(call);
     return call.result;

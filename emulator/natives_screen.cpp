@@ -21,10 +21,20 @@ constexpr std::size_t MaxComponentLength = 99;
 
 // Back to a fresh next text, keeping the text buffer.
 void ResetPending() {
-    std::string buffer = std::move(pending.draw.text);
-    buffer.clear();
-    pending = PendingText();
-    pending.draw.text = std::move(buffer);
+    static const TextDraw fresh;
+    TextDraw& d = pending.draw;
+    d.plugin = fresh.plugin;
+    d.text.clear();
+    d.x = fresh.x;
+    d.y = fresh.y;
+    d.font = fresh.font;
+    d.scale = fresh.scale;
+    d.colour = fresh.colour;
+    d.centre = fresh.centre;
+    d.wrapMin = fresh.wrapMin;
+    d.wrapMax = fresh.wrapMax;
+    d.outline = fresh.outline;
+    pending.started = false;
 }
 
 void StartEntry(const NativeCall& call, const char* native) {
@@ -81,11 +91,7 @@ void Native__ADD_TEXT_COMPONENT_STRING(const NativeCall& call) {
     if (!pending.started) {
         G().Fault("_ADD_TEXT_COMPONENT_STRING without a text entry");
     }
-    std::size_t length = 0;
-    while (length < MaxComponentLength && text[length] != '\0') {
-        ++length;
-    }
-    pending.draw.text.append(text, length);
+    pending.draw.text.append(text, strnlen(text, MaxComponentLength));
 }
 
 void Native__DRAW_TEXT(const NativeCall& call) {

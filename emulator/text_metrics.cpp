@@ -16,12 +16,13 @@ float CharAdvance(float scale, int font) {
 }
 
 float TextWidth(std::string_view text, int font, float scale, float left) {
+    const float advance = CharAdvance(scale, font);
     float pen = left;
     for (char c : text) {
         if (c == '\t') {
             pen = (std::floor(pen / TabStop + 1e-4f) + 1.0f) * TabStop;
         } else {
-            pen += CharAdvance(scale, font);
+            pen += advance;
         }
     }
     return pen - left;

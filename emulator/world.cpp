@@ -5,15 +5,25 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// ASCII upper case to lower case and '\\' to '/', every other byte as it is.
+struct HashFold {
+    unsigned char to[256];
+    constexpr HashFold() : to() {
+        for (int c = 0; c < 256; ++c) {
+            to[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a'
+                                               : c == '\\'          ? '/'
+                                                                    : c);
+        }
+    }
+};
+constexpr HashFold Fold;
+} // namespace
+
 std::uint32_t GameHash(std::string_view text) {
     std::uint32_t h = 0;
     for (unsigned char c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<unsigned char>(c - 'A' + 'a');
-        } else if (c == '\\') {
-            c = '/';
-        }
-        h += c;
+        h += Fold.to[c];
         h += h << 10;
         h ^= h >> 6;
     }

@@ -13,6 +13,8 @@ struct Colour {
     int r = 0, g = 0, b = 0, a = 255;
 };
 
+// A text of the screen. natives_screen.cpp's ResetPending sets every field back to these
+// defaults one by one (keeping the text's buffer): a new field goes there too.
 struct TextDraw {
     int plugin = -1;
     std::string text;
