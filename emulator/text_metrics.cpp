@@ -1,7 +1,7 @@
 // Text measuring for the emulated game: an average advance per character scaled with the text
 // scale, tab stops at fixed intervals, greedy word wrapping. WrapText and TextLineCount share
 // one wrapping walk; the count, asked by a native for every menu line of every frame, copies no
-// text.
+// text and skips the walk for a text too short to wrap.
 #include "text_metrics.h"
 
 #include <cmath>
@@ -81,8 +81,31 @@ std::vector<std::string> WrapText(const std::string& text, int font, float scale
     return lines;
 }
 
+// A text cannot wrap when even a generous bound on its whole width fits the room: each
+// character and blank advances the pen by one advance, each tab by at most a tab stop and a
+// ten-thousandth. The bound is raised by a thousandth again, far beyond the rounding of the
+// single-precision sums, so a text it lets through keeps to one line in the full walk too.
+static bool SurelyOneLine(std::string_view text, int font, float scale, float x, bool centre,
+                          float wrapMin, float wrapMax) {
+    const float room = centre ? (wrapMax - wrapMin) : (wrapMax - x);
+    const float advance = CharAdvance(scale, font);
+    if (!(advance >= 0.0f)) {
+        return false;
+    }
+    std::size_t tabs = 0;
+    for (char c : text) {
+        tabs += c == '\t' ? 1 : 0;
+    }
+    const float bound = static_cast<float>(text.size() - tabs) * advance +
+                        static_cast<float>(tabs) * (TabStop * 1.0001f);
+    return bound * 1.001f < room;
+}
+
 int TextLineCount(std::string_view text, int font, float scale, float x, bool centre, float wrapMin,
                   float wrapMax) {
+    if (SurelyOneLine(text, font, scale, x, centre, wrapMin, wrapMax)) {
+        return 1;
+    }
     int lines = 1;
     WalkWrap(text, font, scale, x, centre, wrapMin, wrapMax,
              [&](std::string_view, bool newLine, bool) { lines += newLine ? 1 : 0; });
