@@ -37,9 +37,20 @@ void ResetPending() {
     pending.started = false;
 }
 
+// The one label the plug-ins use, compared in place: every text of every frame starts with it.
+bool IsStringLabel(const char* label) {
+    static constexpr char String[] = "STRING";
+    for (std::size_t i = 0; i < sizeof String; ++i) {
+        if (label[i] != String[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void StartEntry(const NativeCall& call, const char* native) {
     const char* label = call.Str(0);
-    if (label == nullptr || std::strcmp(label, "STRING") != 0) {
+    if (label == nullptr || !IsStringLabel(label)) {
         G().Fault(std::string(native) + " with a label other than \"STRING\"");
     }
     pending.started = true;
