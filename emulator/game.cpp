@@ -194,6 +194,7 @@ void Game::RunOneFrame() {
 void Game::ResumeScript(Plugin* plugin, int index) {
     current_ = plugin;
     currentIndex_ = index;
+    plainCalls_ = !callsWatched_;
     if (countAllocations_) {
         SetAllocationOwner(index);
     }
@@ -203,6 +204,7 @@ void Game::ResumeScript(Plugin* plugin, int index) {
     }
     current_ = nullptr;
     currentIndex_ = -1;
+    plainCalls_ = false;
 }
 
 void Game::CountFrameAllocations(const std::uint64_t* before, const std::uint64_t* after) {

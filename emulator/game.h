@@ -105,13 +105,20 @@ class Game {
     // Heap allocations made inside frames, told apart by who made them: each plug-in's own code
     // or the game (native handlers, frame loop). Counting needs the counting operator new of
     // allocation_count.h linked into the program; without it every count stays 0.
+    // Turning it on starts the figures afresh.
     void CountAllocations(bool on) {
+        if (on && !countAllocations_) {
+            allocations_ = AllocationStats();
+        }
         countAllocations_ = on;
         UpdateCallsWatched();
     }
     const AllocationStats& Allocations() const { return allocations_; }
     // True when a native call needs more than its handler: a trace, an observer or counting.
     bool CallsWatched() const { return callsWatched_; }
+    // A script runs and nothing watches its calls: a well-formed call on its fibre needs only
+    // its handler.
+    bool PlainCalls() const { return plainCalls_; }
     void FileWritten(const std::string& name);               // for the timeline
     std::uint64_t FileWrites() const { return fileWrites_; } // profile writes so far
 
@@ -137,6 +144,7 @@ class Game {
     void DiffScreen();
     void UpdateCallsWatched() {
         callsWatched_ = trace_.File() != nullptr || callObserver_ || countAllocations_;
+        plainCalls_ = current_ != nullptr && !callsWatched_;
     }
     void ResumeScript(Plugin* plugin, int index);
     void CountFrameAllocations(const std::uint64_t* before, const std::uint64_t* after);
@@ -158,6 +166,7 @@ class Game {
     std::function<void(const NativeCall&)> callObserver_;
     bool countAllocations_ = false;
     bool callsWatched_ = false;
+    bool plainCalls_ = false;
     AllocationStats allocations_;
 
     struct KeyState {

@@ -223,8 +223,8 @@ void nativePush64(std::uint64_t value) {
 std::uint64_t* nativeCall() {
     const HandlerEntry* entry = FindHandler(call.hash);
     const Game& game = *currentGame;
-    if (entry == nullptr || call.argc != entry->argc || game.CallsWatched() ||
-        game.Current() == nullptr || !Fibre::OnFibre()) [[unlikely]] {
+    if (entry == nullptr || call.argc != entry->argc || !game.PlainCalls() || !Fibre::OnFibre())
+        [[unlikely]] {
         return FullCall();
     }
     entry->handler(call);
