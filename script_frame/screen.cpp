@@ -12,6 +12,10 @@ void SetStatusLine(const std::string& text) {
 }
 
 void SetStatusLine(const char* text) {
+    if (text[0] == '\0') {
+        statusLine.clear(); // every tick away from a place
+        return;
+    }
     statusLine.assign(text);
 }
 
