@@ -17,10 +17,10 @@ struct Fibre::Impl {
 Fibre::Impl* Fibre::running_ = nullptr;
 static void* hostFibre = nullptr; // the thread that resumes scripts, made a fibre once
 
-// The fibre switching now: a script's, or the host thread's.
-static void* ThisFibre() {
-    if (running_ != nullptr) {
-        return running_->fibre;
+// The fibre switching now: the running script's, or the host thread's.
+static void* ThisFibre(const Fibre::Impl* running) {
+    if (running != nullptr) {
+        return running->fibre;
     }
     if (hostFibre == nullptr) {
         hostFibre = ConvertThreadToFiber(nullptr);
@@ -52,7 +52,7 @@ Fibre::~Fibre() {
 
 void Fibre::Resume() {
     Impl* previous = running_;
-    impl_->resumedFrom = ThisFibre();
+    impl_->resumedFrom = ThisFibre(running_);
     running_ = impl_;
     SwitchToFiber(impl_->fibre);
     running_ = previous;
