@@ -12,6 +12,8 @@
 // counted after the timing). Times are never asserted; allocation_test.cpp asserts the counts.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,10 +31,18 @@ constexpr std::uint64_t Batch = 3000;  // frames per timed run of a frame case
 constexpr std::uint64_t Counted = 600; // frames over which allocations are counted
 const std::vector<std::string> BothPlugins = {"Larderwick", "Supperwell"};
 
+// Time is the CPU time of this thread (user and system): on a machine shared with other work, a
+// wall clock would count the time the benchmark waited for a core.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 double Seconds(BenchGame& bench, std::uint64_t frames) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuSeconds();
     bench.Run(frames);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return CpuSeconds() - start;
 }
 
 // The floor plug-in replaying Larderwick's calls (mask 1), Supperwell's (2) or both (3).
@@ -200,6 +210,7 @@ void BM_TracedGameDay(benchmark::State& state, std::string path) {
         return;
     }
     Timing t;
+    Timing wall;
     for (auto _ : state) {
         std::FILE* trace = std::fopen(path.c_str(), "w");
         if (trace == nullptr) {
@@ -208,22 +219,28 @@ void BM_TracedGameDay(benchmark::State& state, std::string path) {
         }
         std::setvbuf(trace, nullptr, _IOFBF, 1 << 20);
         bench.game().SetTraceFile(trace);
-        const auto start = std::chrono::steady_clock::now();
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double start = CpuSeconds();
         bench.Run(GameDay);
         bench.game().SetTraceFile(nullptr);
         std::fclose(trace);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = CpuSeconds() - start;
+        const auto wallMiddle = std::chrono::steady_clock::now();
         state.SetIterationTime(seconds);
         t.caseSeconds += seconds;
         t.referenceSeconds += Seconds(bench, GameDay);
         t.frames += GameDay;
+        wall.caseSeconds += std::chrono::duration<double>(wallMiddle - wallStart).count();
+        wall.referenceSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallMiddle).count();
     }
     if (path != "/dev/null") {
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
     }
     Report(state, t, "untraced");
+    // A file's writes may wait for the disk, which no CPU time shows.
+    state.counters["x_untraced_wall"] = wall.caseSeconds / wall.referenceSeconds;
 }
 BENCHMARK_CAPTURE(BM_TracedGameDay, to_dev_null, std::string("/dev/null"))
     ->UseManualTime()
