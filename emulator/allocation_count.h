@@ -19,6 +19,23 @@ void CountAllocation();
 // Allocations so far by owner: index 0 the game, 1 + i plug-in i.
 const std::uint64_t* AllocationCounts();
 
+// While one lives, allocations count as the game's: for the platform functions a plug-in calls
+// (the Linux profile functions), whose work is the game's, not the plug-in's.
+class CountedAsGame {
+  public:
+    CountedAsGame() : saved_(AllocationOwner()) {
+        if (saved_ != AllocationUncounted) {
+            SetAllocationOwner(AllocationGame);
+        }
+    }
+    ~CountedAsGame() { SetAllocationOwner(saved_); }
+    CountedAsGame(const CountedAsGame&) = delete;
+    CountedAsGame& operator=(const CountedAsGame&) = delete;
+
+  private:
+    int saved_;
+};
+
 // What Game::CountAllocations gathers, frame by frame.
 struct AllocationStats {
     std::uint64_t frames = 0;
