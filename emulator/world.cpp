@@ -18,19 +18,35 @@ struct HashFold {
     }
 };
 constexpr HashFold Fold;
+
+std::uint32_t HashStep(std::uint32_t h, unsigned char c) {
+    h += Fold.to[c];
+    h += h << 10;
+    return h ^ (h >> 6);
+}
+
+std::uint32_t HashEnd(std::uint32_t h) {
+    h += h << 3;
+    h ^= h >> 11;
+    return h + (h << 15);
+}
 } // namespace
 
 std::uint32_t GameHash(std::string_view text) {
     std::uint32_t h = 0;
     for (unsigned char c : text) {
-        h += Fold.to[c];
-        h += h << 10;
-        h ^= h >> 6;
+        h = HashStep(h, c);
     }
-    h += h << 3;
-    h ^= h >> 11;
-    h += h << 15;
-    return h;
+    return HashEnd(h);
+}
+
+// The same for a C string, walked to its end without measuring it first (GET_HASH_KEY).
+std::uint32_t GameHash(const char* text) {
+    std::uint32_t h = 0;
+    for (; *text != '\0'; ++text) {
+        h = HashStep(h, static_cast<unsigned char>(*text));
+    }
+    return HashEnd(h);
 }
 
 // The status line is the centred text at (0.5, 0.95); the last one drawn counts.

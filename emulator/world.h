@@ -138,6 +138,7 @@ struct World {
 
 // Jenkins' one-at-a-time over the text, ASCII upper case folded to lower and '\' to '/'.
 std::uint32_t GameHash(std::string_view text);
+std::uint32_t GameHash(const char* text);
 
 // The status text and menu a plug-in drew in a frame (empty optional = none drawn).
 bool StatusOf(const ScreenFrame& frame, int plugin, std::string* text);
