@@ -27,8 +27,9 @@ namespace {
 constexpr int VkE = 0x45;
 constexpr int VkN = 0x4E;
 constexpr std::uint64_t GameDay = 172800;
-constexpr std::uint64_t Batch = 3000;  // frames per timed run of a frame case
-constexpr std::uint64_t Counted = 600; // frames over which allocations are counted
+constexpr std::uint64_t DayTurn = 4800; // a day is timed in 36 turns, each case in its turn
+constexpr std::uint64_t Batch = 3000;   // frames per timed run of a frame case
+constexpr std::uint64_t Counted = 600;  // frames over which allocations are counted
 const std::vector<std::string> BothPlugins = {"Larderwick", "Supperwell"};
 
 // Time is the CPU time of this thread (user and system): on a machine shared with other work, a
@@ -190,10 +191,15 @@ void BM_GameDay(benchmark::State& state) {
     Timing t;
     FloorTiming floors;
     for (auto _ : state) {
-        const double seconds = Seconds(bench, GameDay);
+        // A day of each, in turns of an hour and a half of game time (4,800 frames), so that a
+        // change in the machine's load falls on both alike.
+        double seconds = 0;
+        for (std::uint64_t done = 0; done < GameDay; done += DayTurn) {
+            seconds += Seconds(bench, DayTurn);
+            floors.Add(floor, DayTurn);
+        }
         state.SetIterationTime(seconds);
         t.caseSeconds += seconds;
-        floors.Add(floor, GameDay);
         t.frames += GameDay;
     }
     t.referenceSeconds = floors.Best();
@@ -218,21 +224,27 @@ void BM_TracedGameDay(benchmark::State& state, std::string path) {
             return;
         }
         std::setvbuf(trace, nullptr, _IOFBF, 1 << 20);
-        bench.game().SetTraceFile(trace);
-        const auto wallStart = std::chrono::steady_clock::now();
-        const double start = CpuSeconds();
-        bench.Run(GameDay);
-        bench.game().SetTraceFile(nullptr);
+        double seconds = 0;
+        for (std::uint64_t done = 0; done < GameDay; done += DayTurn) {
+            const auto wallStart = std::chrono::steady_clock::now();
+            const double start = CpuSeconds();
+            bench.game().SetTraceFile(trace);
+            bench.Run(DayTurn);
+            bench.game().SetTraceFile(nullptr); // writes out what the game holds
+            seconds += CpuSeconds() - start;
+            const auto wallMiddle = std::chrono::steady_clock::now();
+            t.referenceSeconds += Seconds(bench, DayTurn);
+            wall.caseSeconds += std::chrono::duration<double>(wallMiddle - wallStart).count();
+            wall.referenceSeconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallMiddle)
+                    .count();
+        }
+        const double closeStart = CpuSeconds();
         std::fclose(trace);
-        const double seconds = CpuSeconds() - start;
-        const auto wallMiddle = std::chrono::steady_clock::now();
+        seconds += CpuSeconds() - closeStart;
         state.SetIterationTime(seconds);
         t.caseSeconds += seconds;
-        t.referenceSeconds += Seconds(bench, GameDay);
         t.frames += GameDay;
-        wall.caseSeconds += std::chrono::duration<double>(wallMiddle - wallStart).count();
-        wall.referenceSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallMiddle).count();
     }
     if (path != "/dev/null") {
         std::error_code ignored;
