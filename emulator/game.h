@@ -88,7 +88,8 @@ class Game {
     void Fault(const std::string& what);
     void Event(const std::string& text);
     void SetEventSink(std::function<void(const GameEvent&)> sink) { eventSink_ = std::move(sink); }
-    // Trace lines are buffered; setting another file (or none) writes out what is pending.
+    // Trace lines are buffered; setting another file (or none) writes out what is pending, so a
+    // file is set to none before it is closed.
     void SetTraceFile(std::FILE* file) {
         trace_.SetFile(file);
         UpdateCallsWatched();
