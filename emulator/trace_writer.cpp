@@ -1,12 +1,12 @@
 // Formats trace lines as "%llu\t%s\t0x%016llX\t%s\t%d\t" followed by the slots as
 // "0x%016llX" joined by commas and a newline, without printf: the 16 hexadecimal digits of a
 // slot are made at once with SSE2 (or from a table two at a time), and a line is written into
-// the buffer in place.
+// the buffer in place. LW_TRACE_NO_SIMD forces the table, for its test.
 #include "trace_writer.h"
 
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(LW_TRACE_NO_SIMD)
 #include <emmintrin.h>
 #endif
 
@@ -17,7 +17,7 @@ constexpr std::size_t BufferSize = 1 << 20;
 constexpr std::size_t FixedLineRoom = 20 + 1 + 18 + 1 + 1 + 11 + 1 + 1;
 constexpr std::size_t SlotRoom = 19; // ",0x" and 16 digits
 
-#if !defined(__SSE2__)
+#if !defined(__SSE2__) || defined(LW_TRACE_NO_SIMD)
 struct HexPairs {
     char text[256][2];
     constexpr HexPairs() : text() {
@@ -35,7 +35,7 @@ constexpr HexPairs Hex;
 char* PutHex64(char* out, std::uint64_t value) {
     *out++ = '0';
     *out++ = 'x';
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(LW_TRACE_NO_SIMD)
     // All 16 digits at once: the bytes high to low, each split into its two nibbles, a nibble
     // turned into '0'-'9' or 'A'-'F'.
     const __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(__builtin_bswap64(value)));
