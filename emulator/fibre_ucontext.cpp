@@ -96,4 +96,3 @@ void Fibre::Yield() {
     swapcontext(&impl->self, &impl->host);
     FinishSwitch(impl->fakeStack, &impl->hostStackBottom, &impl->hostStackSize);
 }
-
