@@ -148,10 +148,8 @@ std::uint64_t* FullCall() {
     if (game.CallObserver()) {
         game.CallObserver()(call);
     }
-    const int owner = AllocationOwner();
-    SetAllocationOwner(AllocationGame);
+    const CountedAsGame handlerWork;
     entry->handler(call);
-    SetAllocationOwner(owner);
     return call.result;
 }
 
