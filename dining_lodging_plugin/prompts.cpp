@@ -1,8 +1,6 @@
 // PromptStep: measures the player's distance to every place, notes the wanted level and the
 // character in control, and sets and draws the prompt of the place the player stands at.
 // Owns placeDistance, wantedLevel and activeCharacter, which ActionStep reads a tick later.
-#include <string>
-
 #include "cash_stat.h"
 #include "characters.h"
 #include "natives.h"
@@ -15,20 +13,21 @@ constexpr int OutOfReach = 1000000;
 int placeDistance[PlaceCount];
 int wantedLevel = 0;
 int activeCharacter = 0;
+// The least of placeDistance per kind of place: a place of that kind is within a range exactly
+// when this is. Asked six times a tick, so it is worked out once, as the distances are measured.
+static int nearestOfKind[PlaceKindCount];
 
 void ForgetPlaceDistances() {
     for (int& distance : placeDistance) {
         distance = OutOfReach;
     }
+    for (int& distance : nearestOfKind) {
+        distance = OutOfReach;
+    }
 }
 
 bool AnyPlaceWithin(PlaceKind kind, int range) {
-    for (int i = 0; i < PlaceCount; ++i) {
-        if (PlaceTable[i].kind == kind && placeDistance[i] < range) {
-            return true;
-        }
-    }
-    return false;
+    return nearestOfKind[kind] < range;
 }
 
 static int WholeMetres(float distance) {
@@ -41,10 +40,16 @@ static int WholeMetres(float distance) {
 
 static void MeasurePlaceDistances(Ped ped) {
     const Vector3 position = GET_ENTITY_COORDS(ped, true);
+    for (int& distance : nearestOfKind) {
+        distance = OutOfReach;
+    }
     for (int i = 0; i < PlaceCount; ++i) {
         const Place& place = PlaceTable[i];
-        placeDistance[i] = WholeMetres(GET_DISTANCE_BETWEEN_COORDS(
+        const int distance = WholeMetres(GET_DISTANCE_BETWEEN_COORDS(
             position.x, position.y, position.z, place.x, place.y, place.z, true));
+        placeDistance[i] = distance;
+        int& nearest = nearestOfKind[place.kind];
+        nearest = distance < nearest ? distance : nearest;
     }
 }
 
@@ -56,7 +61,7 @@ static void NoteActiveCharacter(Ped ped) {
     }
 }
 
-static void ShowPrompt(const std::string& text) {
+static void ShowPrompt(const char* text) {
     SetStatusLine(text);
     DrawPrompt();
 }

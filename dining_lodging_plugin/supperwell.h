@@ -3,7 +3,7 @@
 #pragma once
 
 // places.cpp
-enum PlaceKind { Restaurant, HomeFridge, Motel };
+enum PlaceKind { Restaurant, HomeFridge, Motel, PlaceKindCount };
 
 struct Place {
     PlaceKind kind;

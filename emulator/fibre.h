@@ -13,12 +13,19 @@ class Fibre {
     Fibre(const Fibre&) = delete;
     Fibre& operator=(const Fibre&) = delete;
 
-    void Resume();         // host side: run the fibre until it yields
-    static void Yield();   // fibre side: give control back to the host
-    static bool OnFibre(); // true while a fibre is running
+    void Resume();       // host side: run the fibre until it yields
+    static void Yield(); // fibre side: give control back to the host
+    // True while a fibre is running. Asked for every native call, so it reads the running fibre
+    // in place (a constant-initialised thread-local on Linux: no wrapper call).
+    static bool OnFibre() { return running_ != nullptr; }
 
     struct Impl;
 
   private:
     Impl* impl_;
+#if defined(_WIN32)
+    static Impl* running_; // the game has one thread
+#else
+    static thread_local constinit Impl* running_;
+#endif
 };

@@ -11,7 +11,7 @@ struct Fibre::Impl {
     ctx::fiber host;
 };
 
-static thread_local Fibre::Impl* runningFibre = nullptr;
+thread_local constinit Fibre::Impl* Fibre::running_ = nullptr;
 
 Fibre::Fibre(Entry entry, void* argument, std::size_t stackSize) : impl_(new Impl) {
     Impl* impl = impl_;
@@ -28,17 +28,13 @@ Fibre::Fibre(Entry entry, void* argument, std::size_t stackSize) : impl_(new Imp
 Fibre::~Fibre() { delete impl_; }
 
 void Fibre::Resume() {
-    Impl* previous = runningFibre;
-    runningFibre = impl_;
+    Impl* previous = running_;
+    running_ = impl_;
     impl_->self = std::move(impl_->self).resume();
-    runningFibre = previous;
+    running_ = previous;
 }
 
 void Fibre::Yield() {
-    Impl* impl = runningFibre;
+    Impl* impl = running_;
     impl->host = std::move(impl->host).resume();
-}
-
-bool Fibre::OnFibre() {
-    return runningFibre != nullptr;
 }

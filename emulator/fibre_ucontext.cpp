@@ -31,7 +31,7 @@ struct Fibre::Impl {
     void* fakeStack = nullptr;
 };
 
-static thread_local Fibre::Impl* runningFibre = nullptr;
+thread_local constinit Fibre::Impl* Fibre::running_ = nullptr;
 
 static void StartSwitch(void** fakeStack, const void* bottom, std::size_t size) {
 #if LW_ASAN
@@ -81,22 +81,18 @@ Fibre::~Fibre() {
 }
 
 void Fibre::Resume() {
-    Impl* previous = runningFibre;
-    runningFibre = impl_;
+    Impl* previous = running_;
+    running_ = impl_;
     void* hostFake = nullptr;
     StartSwitch(&hostFake, impl_->stack, impl_->stackSize);
     swapcontext(&impl_->host, &impl_->self);
     FinishSwitch(hostFake, nullptr, nullptr);
-    runningFibre = previous;
+    running_ = previous;
 }
 
 void Fibre::Yield() {
-    Impl* impl = runningFibre;
+    Impl* impl = running_;
     StartSwitch(&impl->fakeStack, impl->hostStackBottom, impl->hostStackSize);
     swapcontext(&impl->self, &impl->host);
     FinishSwitch(impl->fakeStack, &impl->hostStackBottom, &impl->hostStackSize);
-}
-
-bool Fibre::OnFibre() {
-    return runningFibre != nullptr;
 }

@@ -14,11 +14,11 @@ struct Fibre::Impl {
     void* resumedFrom = nullptr; // the fibre to go back to on Yield
 };
 
-static Fibre::Impl* running = nullptr;
+Fibre::Impl* Fibre::running_ = nullptr;
 static void* hostFibre = nullptr; // the thread that resumes scripts, made a fibre once
 
-// The fibre switching now: a script's, or the host thread's.
-static void* ThisFibre() {
+// The fibre switching now: the running script's, or the host thread's.
+static void* ThisFibre(const Fibre::Impl* running) {
     if (running != nullptr) {
         return running->fibre;
     }
@@ -51,19 +51,15 @@ Fibre::~Fibre() {
 }
 
 void Fibre::Resume() {
-    Impl* previous = running;
-    impl_->resumedFrom = ThisFibre();
-    running = impl_;
+    Impl* previous = running_;
+    impl_->resumedFrom = ThisFibre(running_);
+    running_ = impl_;
     SwitchToFiber(impl_->fibre);
-    running = previous;
+    running_ = previous;
 }
 
 void Fibre::Yield() {
-    if (running != nullptr) {
-        SwitchToFiber(running->resumedFrom);
+    if (running_ != nullptr) {
+        SwitchToFiber(running_->resumedFrom);
     }
-}
-
-bool Fibre::OnFibre() {
-    return running != nullptr;
 }

@@ -3,6 +3,8 @@
 // events. Frames are driven from here; a script never switches to another script directly.
 #include "game.h"
 
+#include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdio>
 
@@ -45,7 +47,7 @@ int Game::BeginLoading(const std::string& name, ModuleHandle module) {
     plugin->module = module;
     plugins_.push_back(std::move(plugin));
     lastStatus_.push_back("");
-    lastMenu_.push_back("");
+    lastMenu_.emplace_back();
     loading_ = static_cast<int>(plugins_.size()) - 1;
     return loading_;
 }
@@ -151,7 +153,13 @@ void Game::RunOneFrame() {
     const std::uint64_t k = frame_;
     const std::uint32_t tick = TickOfFrame(k);
     now_ = tick;
-    world.drawing.texts.clear();
+    const std::uint64_t* counts = AllocationCounts();
+    std::uint64_t before[1 + MaxCountedPlugins];
+    if (countAllocations_) {
+        std::copy(counts, counts + 1 + MaxCountedPlugins, before);
+        SetAllocationOwner(AllocationGame);
+    }
+    RecycleTexts(world);
     world.drawing.rects.clear();
     world.drawing.markers.clear();
 
@@ -168,11 +176,7 @@ void Game::RunOneFrame() {
         }
         p->started = true;
         p->waiting = false;
-        current_ = p;
-        currentIndex_ = static_cast<int>(i);
-        p->fibre->Resume();
-        current_ = nullptr;
-        currentIndex_ = -1;
+        ResumeScript(p, static_cast<int>(i));
     }
 
     const std::uint32_t next = TickOfFrame(k + 1);
@@ -181,6 +185,38 @@ void Game::RunOneFrame() {
     // Between frames the tick count already answers the frame about to run.
     now_ = next;
     DeliverRepeats(next);
+    if (countAllocations_) {
+        SetAllocationOwner(AllocationUncounted);
+        CountFrameAllocations(before, counts);
+    }
+}
+
+void Game::ResumeScript(Plugin* plugin, int index) {
+    current_ = plugin;
+    currentIndex_ = index;
+    plainCalls_ = !callsWatched_;
+    if (countAllocations_) {
+        SetAllocationOwner(index);
+    }
+    plugin->fibre->Resume();
+    if (countAllocations_) {
+        SetAllocationOwner(AllocationGame);
+    }
+    current_ = nullptr;
+    currentIndex_ = -1;
+    plainCalls_ = false;
+}
+
+void Game::CountFrameAllocations(const std::uint64_t* before, const std::uint64_t* after) {
+    const std::size_t owners = 1 + std::min<std::size_t>(plugins_.size(), MaxCountedPlugins);
+    allocations_.total.resize(owners);
+    allocations_.busiest.resize(owners);
+    for (std::size_t i = 0; i < owners; ++i) {
+        const std::uint64_t made = after[i] - before[i];
+        allocations_.total[i] += made;
+        allocations_.busiest[i] = std::max(allocations_.busiest[i], made);
+    }
+    ++allocations_.frames;
 }
 
 void Game::EndFrame(std::uint32_t tick, std::uint32_t nextTick) {
@@ -228,10 +264,16 @@ void Game::AdvanceClock(std::uint32_t ms) {
 // --- keyboard -------------------------------------------------------------------------------
 
 void Game::DeliverKey(int vk, bool wasDown, bool isUp) {
-    for (auto& p : plugins_) {
-        for (KeyboardHandlerFn handler : p->keyboardHandlers) {
+    for (std::size_t i = 0; i < plugins_.size(); ++i) {
+        if (countAllocations_) {
+            SetAllocationOwner(static_cast<int>(i));
+        }
+        for (KeyboardHandlerFn handler : plugins_[i]->keyboardHandlers) {
             handler(static_cast<DWORD>(vk), 1, 0, 0, 0, wasDown ? 1 : 0, isUp ? 1 : 0);
         }
+    }
+    if (countAllocations_) {
+        SetAllocationOwner(AllocationGame);
     }
 }
 
@@ -244,6 +286,7 @@ void Game::KeyDown(int vk) {
             key.down = true;
             key.pressedSinceAsked = true;
             key.nextRepeat = now_ + 500;
+            keysDown_[vk / 64] |= std::uint64_t{1} << (vk % 64);
         }
     }
     DeliverKey(vk, wasDown, false);
@@ -252,20 +295,27 @@ void Game::KeyDown(int vk) {
 void Game::KeyUp(int vk) {
     if (vk >= 0 && vk < 256) {
         keys_[vk].down = false;
+        keysDown_[vk / 64] &= ~(std::uint64_t{1} << (vk % 64));
     }
     DeliverKey(vk, true, true);
 }
 
 // A held key repeats its down message as Windows does: first after 500 ms, then every 33 ms.
+// Only the keys that are down are looked at, lowest code first.
 void Game::DeliverRepeats(std::uint32_t upTo) {
     if (!keyRepeat_) {
         return;
     }
-    for (int vk = 0; vk < 256; ++vk) {
-        KeyState& key = keys_[vk];
-        while (key.down && static_cast<std::int32_t>(upTo - key.nextRepeat) >= 0) {
-            key.nextRepeat += 33;
-            DeliverKey(vk, true, false);
+    for (int word = 0; word < 4; ++word) {
+        std::uint64_t down = keysDown_[word];
+        while (down != 0) {
+            const int vk = word * 64 + std::countr_zero(down);
+            down &= down - 1;
+            KeyState& key = keys_[vk];
+            while (key.down && static_cast<std::int32_t>(upTo - key.nextRepeat) >= 0) {
+                key.nextRepeat += 33;
+                DeliverKey(vk, true, false);
+            }
         }
     }
 }
@@ -285,16 +335,16 @@ short Game::AsyncKeyState(int vk) {
 
 // --- assets ---------------------------------------------------------------------------------
 
-void Game::RequestAsset(const std::string& kind, const std::string& name) {
+void Game::RequestAsset(std::string_view kind, std::string_view name) {
     for (const AssetRequest& a : assets_) {
         if (a.kind == kind && a.name == name) {
             return;
         }
     }
-    assets_.push_back({kind, name, frame_});
+    assets_.push_back({std::string(kind), std::string(name), frame_});
 }
 
-bool Game::AssetLoaded(const std::string& kind, const std::string& name) {
+bool Game::AssetLoaded(std::string_view kind, std::string_view name) {
     if (assetDelay_ < 0) {
         return false;
     }
@@ -327,6 +377,7 @@ void Game::SetPlayerModel(const std::string& model) {
 // --- faults and timeline --------------------------------------------------------------------
 
 void Game::Fault(const std::string& what) {
+    trace_.Flush(); // the calls up to a fault are on file even if the game dies of it
     faults.push_back(what);
     Event("FAULT " + what);
 }
@@ -347,33 +398,33 @@ void Game::FileWritten(const std::string& name) {
     Event("file written: " + name);
 }
 
-static std::string MenuSignature(const MenuView& menu) {
-    std::string s = menu.title + " [" + std::to_string(menu.lines.size()) + " lines]";
-    return s;
-}
-
+// The timeline names a menu by its title and number of lines; only a change makes a line, so
+// the frame's texts are looked at in place and nothing is copied unless it changed.
 void Game::DiffScreen() {
+    static const std::string none;
     for (std::size_t i = 0; i < plugins_.size(); ++i) {
         const int index = static_cast<int>(i);
         const std::string& name = plugins_[i]->name;
-        std::string status;
-        StatusOf(world.lastFrame, index, &status);
-        if (status != lastStatus_[i]) {
-            Event(name + ": status \"" + status + "\"");
-            lastStatus_[i] = status;
+        const std::string* status = StatusTextOf(world.lastFrame, index);
+        const std::string& shownStatus = status != nullptr ? *status : none;
+        if (shownStatus != lastStatus_[i]) {
+            Event(name + ": status \"" + shownStatus + "\"");
+            lastStatus_[i] = shownStatus;
         }
-        MenuView menu;
-        std::string signature;
-        if (MenuOf(world.lastFrame, index, &menu)) {
-            signature = MenuSignature(menu);
-        }
-        if (signature != lastMenu_[i]) {
-            if (signature.empty()) {
+        MenuShown& last = lastMenu_[i];
+        const std::string* title = nullptr;
+        std::size_t lines = 0;
+        const bool shown = MenuSummaryOf(world.lastFrame, index, &title, &lines);
+        const std::string& shownTitle = title != nullptr ? *title : none;
+        if (shown != last.shown || (shown && (lines != last.lines || shownTitle != last.title))) {
+            if (!shown) {
                 Event(name + ": menu closed");
             } else {
-                Event(name + ": menu \"" + signature + "\"");
+                Event(name + ": menu \"" + shownTitle + " [" + std::to_string(lines) + " lines]\"");
             }
-            lastMenu_[i] = signature;
+            last.shown = shown;
+            last.title = shown ? shownTitle : std::string();
+            last.lines = shown ? lines : 0;
         }
     }
     static const char* const characters[] = {"michael", "franklin", "trevor"};

@@ -6,12 +6,16 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../script_frame/host.h"
+#include "allocation_count.h"
+#include "trace_writer.h"
 #include "world.h"
 
 class Fibre;
@@ -84,22 +88,46 @@ class Game {
     void Fault(const std::string& what);
     void Event(const std::string& text);
     void SetEventSink(std::function<void(const GameEvent&)> sink) { eventSink_ = std::move(sink); }
-    void SetTraceFile(std::FILE* file) { trace_ = file; }
+    // Trace lines are buffered; setting another file (or none) writes out what is pending, so a
+    // file is set to none before it is closed.
+    void SetTraceFile(std::FILE* file) {
+        trace_.SetFile(file);
+        UpdateCallsWatched();
+    }
     // Called with every well-formed native call of a plug-in, before the game acts on it: the
     // invariant checker sees who pays what through it.
     void SetCallObserver(std::function<void(const NativeCall&)> observer) {
         callObserver_ = std::move(observer);
+        UpdateCallsWatched();
     }
     const std::function<void(const NativeCall&)>& CallObserver() const { return callObserver_; }
-    std::FILE* TraceFile() const { return trace_; }
+    std::FILE* TraceFile() const { return trace_.File(); }
+    TraceWriter& Trace() { return trace_; }
+    // Heap allocations made inside frames, told apart by who made them: each plug-in's own code
+    // or the game (native handlers, frame loop). Counting needs the counting operator new of
+    // allocation_count.h linked into the program; without it every count stays 0.
+    // Turning it on starts the figures afresh.
+    void CountAllocations(bool on) {
+        if (on && !countAllocations_) {
+            allocations_ = AllocationStats();
+        }
+        countAllocations_ = on;
+        UpdateCallsWatched();
+    }
+    const AllocationStats& Allocations() const { return allocations_; }
+    // True when a native call needs more than its handler: a trace, an observer or counting.
+    bool CallsWatched() const { return callsWatched_; }
+    // A script runs and nothing watches its calls: a well-formed call on its fibre needs only
+    // its handler.
+    bool PlainCalls() const { return plainCalls_; }
     void FileWritten(const std::string& name);               // for the timeline
     std::uint64_t FileWrites() const { return fileWrites_; } // profile writes so far
 
     // --- used by the host functions and natives ---
     Plugin* Current() const { return current_; }
     int CurrentIndex() const { return currentIndex_; }
-    bool AssetLoaded(const std::string& kind, const std::string& name);
-    void RequestAsset(const std::string& kind, const std::string& name);
+    bool AssetLoaded(std::string_view kind, std::string_view name);
+    void RequestAsset(std::string_view kind, std::string_view name);
     void ScriptWait(std::uint32_t ms);
     void RegisterScript(ModuleHandle module, ScriptMainFn main);
     void UnregisterScript(ScriptMainFn main);
@@ -115,6 +143,12 @@ class Game {
     void DeliverKey(int vk, bool wasDown, bool isUp);
     void DeliverRepeats(std::uint32_t upTo);
     void DiffScreen();
+    void UpdateCallsWatched() {
+        callsWatched_ = trace_.File() != nullptr || callObserver_ || countAllocations_;
+        plainCalls_ = current_ != nullptr && !callsWatched_;
+    }
+    void ResumeScript(Plugin* plugin, int index);
+    void CountFrameAllocations(const std::uint64_t* before, const std::uint64_t* after);
 
     int fps_ = 60;
     std::uint32_t boot_ = 60000;
@@ -129,8 +163,12 @@ class Game {
     Plugin* current_ = nullptr;
     int currentIndex_ = -1;
     std::function<void(const GameEvent&)> eventSink_;
-    std::FILE* trace_ = nullptr;
+    TraceWriter trace_;
     std::function<void(const NativeCall&)> callObserver_;
+    bool countAllocations_ = false;
+    bool callsWatched_ = false;
+    bool plainCalls_ = false;
+    AllocationStats allocations_;
 
     struct KeyState {
         bool down = false;
@@ -138,6 +176,7 @@ class Game {
         std::uint32_t nextRepeat = 0;
     };
     KeyState keys_[256];
+    std::uint64_t keysDown_[4] = {}; // one bit per virtual key that is down: the repeat scan
 
     struct AssetRequest {
         std::string kind, name;
@@ -146,8 +185,13 @@ class Game {
     std::vector<AssetRequest> assets_;
     int nextHandle_ = 100;
 
+    struct MenuShown {
+        bool shown = false;
+        std::string title;
+        std::size_t lines = 0;
+    };
     std::vector<std::string> lastStatus_; // per plug-in, for the timeline
-    std::vector<std::string> lastMenu_;
+    std::vector<MenuShown> lastMenu_;
     std::vector<int> lastCash_;
     int lastHealth_ = -1;
     struct BlipChanges {
@@ -164,19 +208,35 @@ extern Game* currentGame;
 
 // A native handler reads its arguments and writes its result here.
 struct NativeCall {
+    static constexpr int MaxArgs = 32; // slots kept; argc counts every push
     std::uint64_t hash = 0;
     int argc = 0;
-    std::uint64_t args[32] = {};
+    std::uint64_t args[MaxArgs] = {};
     std::uint64_t* result = nullptr; // three slots
 
     int Int(int i) const { return static_cast<int>(static_cast<std::uint32_t>(args[i])); }
     std::uint32_t U32(int i) const { return static_cast<std::uint32_t>(args[i]); }
     bool Bool(int i) const { return static_cast<std::uint32_t>(args[i]) != 0; }
-    float Float(int i) const;
+    float Float(int i) const { return FloatOfBits(static_cast<std::uint32_t>(args[i])); }
     const char* Str(int i) const { return reinterpret_cast<const char*>(args[i]); }
     template <typename T> T* Ptr(int i) const { return reinterpret_cast<T*>(args[i]); }
     void ReturnInt(int v) const { result[0] = static_cast<std::uint32_t>(v); }
     void ReturnBool(bool v) const { result[0] = v ? 1u : 0u; }
-    void ReturnFloat(float v) const;
-    void ReturnVector(float x, float y, float z) const;
+    void ReturnFloat(float v) const { result[0] = BitsOfFloat(v); }
+    void ReturnVector(float x, float y, float z) const {
+        result[0] = BitsOfFloat(x);
+        result[1] = BitsOfFloat(y);
+        result[2] = BitsOfFloat(z);
+    }
+
+    static float FloatOfBits(std::uint32_t bits) {
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    static std::uint32_t BitsOfFloat(float value) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
 };

@@ -2,6 +2,11 @@
 // and the native invocation protocol. Every native call is looked up by hash in the shared
 // table and its argument count checked before its handler runs; an unknown hash, a wrong
 // count or a call off a script fibre is recorded as a fault, never answered with a silent 0.
+//
+// These run for every argument of every call, so the common case is kept short: a lookup by a
+// perfect hash the compiler finds, and one test that sends anything out of the ordinary (a
+// trace, an observer, allocation counting, a faulty call) down the full path.
+#include <array>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -14,56 +19,88 @@ namespace {
 
 struct HandlerEntry {
     std::uint64_t hash;
+    NativeHandler handler;
     const char* name;
     int argc;
-    void (*handler)(const NativeCall&);
 };
 
+constexpr HandlerEntry Rows[] = {
 #define LW_HANDLER_ROW(name, hash, R, ...)                                                         \
-    {hash, #name, NativeArgCount<__VA_ARGS__>::value, &Native_##name},
-const HandlerEntry handlerTable[] = {LW_NATIVE_TABLE(LW_HANDLER_ROW)};
+    {hash, &Native_##name, #name, NativeArgCount<__VA_ARGS__>::value},
+    LW_NATIVE_TABLE(LW_HANDLER_ROW)
 #undef LW_HANDLER_ROW
+};
+constexpr std::size_t RowCount = sizeof Rows / sizeof Rows[0];
 
-// Open addressing over the hashes: a lookup is one or two probes.
-constexpr std::size_t SlotCount = 256;
-const HandlerEntry* slots[SlotCount];
-bool slotsBuilt = false;
+// A perfect hash of the natives' hashes into 512 buckets, found by the compiler: the
+// multiplier is the first of a fixed sequence under which no two natives share a bucket, so a
+// lookup is one multiplication, one bucket and one comparison.
+constexpr int BucketBits = 9;
+constexpr std::size_t BucketCount = std::size_t{1} << BucketBits;
+constexpr std::uint8_t NoRow = 0xFF;
+static_assert(RowCount < NoRow, "bucket entries are bytes");
 
-std::size_t SlotOf(std::uint64_t hash) {
-    return (hash * 0x9E3779B97F4A7C15ull) >> 56;
+constexpr std::size_t BucketOf(std::uint64_t hash, std::uint64_t multiplier) {
+    return static_cast<std::size_t>((hash * multiplier) >> (64 - BucketBits));
 }
 
-void BuildSlots() {
-    for (const HandlerEntry& entry : handlerTable) {
-        std::size_t i = SlotOf(entry.hash);
-        while (slots[i] != nullptr) {
-            i = (i + 1) % SlotCount;
+struct Buckets {
+    std::uint64_t multiplier = 0;
+    std::uint8_t row[BucketCount] = {};
+};
+
+constexpr Buckets BuildBuckets() {
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (int attempt = 0; attempt < 100000; ++attempt) {
+        // splitmix64, made odd
+        state += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        Buckets buckets;
+        buckets.multiplier = (z ^ (z >> 31)) | 1u;
+        for (std::uint8_t& r : buckets.row) {
+            r = NoRow;
         }
-        slots[i] = &entry;
+        bool clash = false;
+        for (std::size_t i = 0; i < RowCount && !clash; ++i) {
+            std::uint8_t& r = buckets.row[BucketOf(Rows[i].hash, buckets.multiplier)];
+            clash = r != NoRow;
+            r = static_cast<std::uint8_t>(i);
+        }
+        if (!clash) {
+            return buckets;
+        }
     }
-    slotsBuilt = true;
+    return Buckets{}; // fails the static_assert below
 }
 
-const HandlerEntry* FindHandler(std::uint64_t hash) {
-    if (!slotsBuilt) {
-        BuildSlots();
+constexpr Buckets TheBuckets = BuildBuckets();
+static_assert(TheBuckets.multiplier != 0, "no perfect hash of the natives found");
+
+// Not const: benchmarks swap handlers (ReplaceNativeHandler).
+std::array<HandlerEntry, RowCount> entries = std::to_array(Rows);
+
+inline const HandlerEntry* FindHandler(std::uint64_t hash) {
+    const std::uint8_t row = TheBuckets.row[BucketOf(hash, TheBuckets.multiplier)];
+    if (row == NoRow || entries[row].hash != hash) {
+        return nullptr;
     }
-    for (std::size_t i = SlotOf(hash);; i = (i + 1) % SlotCount) {
-        if (slots[i] == nullptr) {
-            return nullptr;
-        }
-        if (slots[i]->hash == hash) {
-            return slots[i];
-        }
-    }
+    return &entries[row];
 }
 
-NativeCall call;
 // Two result buffers used in turn; the one given out by the previous call is filled with a
 // poison pattern when the next call starts, so a result read too late shows up as garbage.
 std::uint64_t resultBuffers[2][4];
-int resultIndex = 0;
+std::uint64_t* spareResult = resultBuffers[1];
 constexpr std::uint64_t Poison = 0xDEADBEEFDEADBEEFull;
+
+NativeCall MakeCall() {
+    NativeCall first;
+    first.result = resultBuffers[0];
+    return first;
+}
+NativeCall call = MakeCall();
 
 std::string HashText(std::uint64_t hash) {
     char text[24];
@@ -77,16 +114,43 @@ std::string CallerName() {
 }
 
 void Trace(const HandlerEntry* entry) {
-    std::FILE* f = currentGame->TraceFile();
-    if (f == nullptr) {
+    TraceWriter& trace = currentGame->Trace();
+    if (trace.File() == nullptr) {
         return;
     }
-    std::fprintf(f, "%" PRIu64 "\t%s\t%s\t%s\t%d\t", currentGame->Frame(), CallerName().c_str(),
-                 HashText(call.hash).c_str(), entry != nullptr ? entry->name : "?", call.argc);
-    for (int i = 0; i < call.argc && i < 32; ++i) {
-        std::fprintf(f, "%s0x%016" PRIX64, i > 0 ? "," : "", call.args[i]);
+    const Plugin* p = currentGame->Current();
+    trace.Line(currentGame->Frame(), p != nullptr ? p->name : std::string_view("(no script)"),
+               call.hash, entry != nullptr ? entry->name : "?", call.argc, call.args,
+               call.argc < NativeCall::MaxArgs ? call.argc : NativeCall::MaxArgs);
+}
+
+// Everything a call may need besides its handler, in the order it has always been done: the
+// trace line, the checks, the observer, the handler, with the handler's allocations counted as
+// the game's.
+std::uint64_t* FullCall() {
+    const HandlerEntry* entry = FindHandler(call.hash);
+    Game& game = *currentGame;
+    Trace(entry);
+    if (game.Current() == nullptr || !Fibre::OnFibre()) {
+        game.Fault("native " + std::string(entry ? entry->name : HashText(call.hash)) +
+                   " called off a script fibre");
+        return call.result;
     }
-    std::fputc('\n', f);
+    if (entry == nullptr) {
+        game.Fault(CallerName() + ": unknown native hash " + HashText(call.hash));
+        return call.result;
+    }
+    if (call.argc != entry->argc) {
+        game.Fault(CallerName() + ": " + entry->name + " called with " + std::to_string(call.argc) +
+                   " arguments, takes " + std::to_string(entry->argc));
+        return call.result;
+    }
+    if (game.CallObserver()) {
+        game.CallObserver()(call);
+    }
+    const CountedAsGame handlerWork;
+    entry->handler(call);
+    return call.result;
 }
 
 } // namespace
@@ -94,6 +158,19 @@ void Trace(const HandlerEntry* entry) {
 const char* NativeName(std::uint64_t hash) {
     const HandlerEntry* entry = FindHandler(hash);
     return entry != nullptr ? entry->name : nullptr;
+}
+
+NativeHandler ReplaceNativeHandler(std::uint64_t hash, NativeHandler handler) {
+    for (HandlerEntry& entry : entries) {
+        if (entry.hash == hash) {
+            const NativeHandler previous = entry.handler;
+            if (handler != nullptr) {
+                entry.handler = handler;
+            }
+            return previous;
+        }
+    }
+    return nullptr;
 }
 
 extern "C" {
@@ -119,71 +196,37 @@ void scriptWait(DWORD ms) {
 }
 
 void nativeInit(std::uint64_t hash) {
-    std::uint64_t* previous = resultBuffers[resultIndex];
+    std::uint64_t* previous = call.result;
+    std::uint64_t* result = spareResult;
+    spareResult = previous;
     for (int i = 0; i < 4; ++i) {
         previous[i] = Poison;
     }
-    resultIndex ^= 1;
-    call.result = resultBuffers[resultIndex];
     for (int i = 0; i < 4; ++i) {
-        call.result[i] = 0;
+        result[i] = 0;
     }
+    call.result = result;
     call.hash = hash;
     call.argc = 0;
 }
 
 void nativePush64(std::uint64_t value) {
-    if (call.argc < 32) {
-        call.args[call.argc] = value;
+    const int n = call.argc;
+    if (n < NativeCall::MaxArgs) {
+        call.args[n] = value;
     }
-    ++call.argc;
+    call.argc = n + 1;
 }
 
 std::uint64_t* nativeCall() {
     const HandlerEntry* entry = FindHandler(call.hash);
-    Trace(entry);
-    if (currentGame->Current() == nullptr || !Fibre::OnFibre()) {
-        currentGame->Fault("native " + std::string(entry ? entry->name : HashText(call.hash)) +
-                           " called off a script fibre");
-        return call.result;
-    }
-    if (entry == nullptr) {
-        currentGame->Fault(CallerName() + ": unknown native hash " + HashText(call.hash));
-        return call.result;
-    }
-    if (call.argc != entry->argc) {
-        currentGame->Fault(CallerName() + ": " + entry->name + " called with " +
-                           std::to_string(call.argc) + " arguments, takes " +
-                           std::to_string(entry->argc));
-        return call.result;
-    }
-    if (currentGame->CallObserver()) {
-        currentGame->CallObserver()(call);
+    const Game& game = *currentGame;
+    if (entry == nullptr || call.argc != entry->argc || !game.PlainCalls() || !Fibre::OnFibre())
+        [[unlikely]] {
+        return FullCall();
     }
     entry->handler(call);
     return call.result;
 }
 
 } // extern "C"
-
-float NativeCall::Float(int i) const {
-    const std::uint32_t bits = static_cast<std::uint32_t>(args[i]);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-void NativeCall::ReturnFloat(float v) const {
-    std::uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    result[0] = bits;
-}
-
-void NativeCall::ReturnVector(float x, float y, float z) const {
-    const float values[3] = {x, y, z};
-    for (int i = 0; i < 3; ++i) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &values[i], sizeof bits);
-        result[i] = bits;
-    }
-}

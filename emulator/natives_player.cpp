@@ -147,7 +147,11 @@ void Native_GET_HASH_KEY(const NativeCall& call) {
         return;
     }
     const Hash hash = GameHash(text);
-    W().hashNames.emplace(hash, text);
+    // Remembered once, for the state's names: looked up first so a known name costs no copy.
+    auto& names = W().hashNames;
+    if (names.find(hash) == names.end()) {
+        names.emplace(hash, text);
+    }
     call.ReturnInt(static_cast<int>(hash));
 }
 

@@ -1,6 +1,7 @@
 // Natives that draw for the current frame (texts, rectangles), measure text, answer the
 // screen size, play frontend sounds and fade the screen. The SET_TEXT_* settings apply to the
-// next text only, as in the game.
+// next text only, as in the game. Texts are built in buffers kept from earlier frames, so a
+// menu drawn every frame does not allocate.
 #include <cstring>
 
 #include "native_handlers.h"
@@ -18,13 +19,45 @@ PendingText pending;
 
 constexpr std::size_t MaxComponentLength = 99;
 
+// Back to a fresh next text, keeping the text buffer.
+void ResetPending() {
+    static const TextDraw fresh;
+    TextDraw& d = pending.draw;
+    d.plugin = fresh.plugin;
+    d.text.clear();
+    d.x = fresh.x;
+    d.y = fresh.y;
+    d.font = fresh.font;
+    d.scale = fresh.scale;
+    d.colour = fresh.colour;
+    d.centre = fresh.centre;
+    d.wrapMin = fresh.wrapMin;
+    d.wrapMax = fresh.wrapMax;
+    d.outline = fresh.outline;
+    pending.started = false;
+}
+
+// The one label the plug-ins use, compared in place: every text of every frame starts with it.
+bool IsStringLabel(const char* label) {
+    static constexpr char String[] = "STRING";
+    for (std::size_t i = 0; i < sizeof String; ++i) {
+        if (label[i] != String[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void StartEntry(const NativeCall& call, const char* native) {
     const char* label = call.Str(0);
-    if (label == nullptr || std::strcmp(label, "STRING") != 0) {
+    if (label == nullptr || !IsStringLabel(label)) {
         G().Fault(std::string(native) + " with a label other than \"STRING\"");
     }
     pending.started = true;
     pending.draw.text.clear();
+    if (pending.draw.text.capacity() <= std::string().capacity()) {
+        pending.draw.text = TakeTextBuffer(W());
+    }
 }
 
 } // namespace
@@ -69,7 +102,7 @@ void Native__ADD_TEXT_COMPONENT_STRING(const NativeCall& call) {
     if (!pending.started) {
         G().Fault("_ADD_TEXT_COMPONENT_STRING without a text entry");
     }
-    pending.draw.text += std::string(text).substr(0, MaxComponentLength);
+    pending.draw.text.append(text, strnlen(text, MaxComponentLength));
 }
 
 void Native__DRAW_TEXT(const NativeCall& call) {
@@ -81,7 +114,7 @@ void Native__DRAW_TEXT(const NativeCall& call) {
     t.x = call.Float(0);
     t.y = call.Float(1);
     W().drawing.texts.push_back(std::move(t));
-    pending = PendingText();
+    ResetPending();
 }
 
 void Native__GET_TEXT_SCREEN_LINE_COUNT(const NativeCall& call) {
@@ -91,7 +124,7 @@ void Native__GET_TEXT_SCREEN_LINE_COUNT(const NativeCall& call) {
     const TextDraw& t = pending.draw;
     call.ReturnInt(
         TextLineCount(t.text, t.font, t.scale, call.Float(0), t.centre, t.wrapMin, t.wrapMax));
-    pending = PendingText();
+    ResetPending();
 }
 
 void Native__GET_TEXT_SCALE_HEIGHT(const NativeCall& call) {

@@ -1,6 +1,7 @@
 // GetPrivateProfileIntA and WritePrivateProfileStringA of the Linux build: the plug-ins' INI
 // files live in the current game's directory, and every successful write shows on the
-// timeline. The Windows build uses the system's own functions instead.
+// timeline. The Windows build uses the system's own functions instead. What they allocate is
+// the game's, not the calling plug-in's.
 #include "../script_frame/host.h"
 #include "game.h"
 #include "profile_files.h"
@@ -9,6 +10,7 @@ extern "C" unsigned GetPrivateProfileIntA(const char* section, const char* key, 
                                           const char* path) {
     if (currentGame == nullptr)
         return static_cast<unsigned>(defaultValue);
+    const CountedAsGame platformWork;
     return static_cast<unsigned>(
         ProfileFileReadInt(currentGame->GameDirectory(), section, key, defaultValue, path));
 }
@@ -17,6 +19,7 @@ extern "C" int WritePrivateProfileStringA(const char* section, const char* key, 
                                           const char* path) {
     if (currentGame == nullptr)
         return 0;
+    const CountedAsGame platformWork;
     std::string writtenName;
     if (!ProfileFileWrite(currentGame->GameDirectory(), section, key, text, path, writtenName))
         return 0;

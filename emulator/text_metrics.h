@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr float TabStop = 0.0125f; // screen fraction of width between tab stops
@@ -11,11 +12,11 @@ constexpr float TabStop = 0.0125f; // screen fraction of width between tab stops
 float TextLineHeight(float scale, int font);
 float CharAdvance(float scale, int font);
 // Width of one line of text (no wrapping), tabs advancing to the next tab stop from `left`.
-float TextWidth(const std::string& text, int font, float scale, float left = 0.0f);
+float TextWidth(std::string_view text, int font, float scale, float left = 0.0f);
 // The text broken into the screen lines the game draws: words split at blanks, a line broken
 // before the word that would run past the room.
 std::vector<std::string> WrapText(const std::string& text, int font, float scale, float x,
                                   bool centre, float wrapMin, float wrapMax);
 // Screen lines the text takes when wrapped into [wrapMin, wrapMax], drawn at x.
-int TextLineCount(const std::string& text, int font, float scale, float x, bool centre,
-                  float wrapMin, float wrapMax);
+int TextLineCount(std::string_view text, int font, float scale, float x, bool centre, float wrapMin,
+                  float wrapMax);

@@ -5,35 +5,88 @@
 #include <algorithm>
 #include <cmath>
 
-std::uint32_t GameHash(const std::string& text) {
-    std::uint32_t h = 0;
-    for (unsigned char c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<unsigned char>(c - 'A' + 'a');
-        } else if (c == '\\') {
-            c = '/';
+namespace {
+// ASCII upper case to lower case and '\\' to '/', every other byte as it is.
+struct HashFold {
+    unsigned char to[256];
+    constexpr HashFold() : to() {
+        for (int c = 0; c < 256; ++c) {
+            to[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a'
+                                               : c == '\\'          ? '/'
+                                                                    : c);
         }
-        h += c;
-        h += h << 10;
-        h ^= h >> 6;
     }
-    h += h << 3;
-    h ^= h >> 11;
-    h += h << 15;
-    return h;
+};
+constexpr HashFold Fold;
+
+std::uint32_t HashStep(std::uint32_t h, unsigned char c) {
+    h += Fold.to[c];
+    h += h << 10;
+    return h ^ (h >> 6);
 }
 
-// The status line is the centred text at (0.5, 0.95).
-bool StatusOf(const ScreenFrame& frame, int plugin, std::string* text) {
-    bool found = false;
+std::uint32_t HashEnd(std::uint32_t h) {
+    h += h << 3;
+    h ^= h >> 11;
+    return h + (h << 15);
+}
+} // namespace
+
+std::uint32_t GameHash(std::string_view text) {
+    std::uint32_t h = 0;
+    for (unsigned char c : text) {
+        h = HashStep(h, c);
+    }
+    return HashEnd(h);
+}
+
+// The same for a C string, walked to its end without measuring it first (GET_HASH_KEY).
+std::uint32_t GameHash(const char* text) {
+    std::uint32_t h = 0;
+    for (; *text != '\0'; ++text) {
+        h = HashStep(h, static_cast<unsigned char>(*text));
+    }
+    return HashEnd(h);
+}
+
+// The status line is the centred text at (0.5, 0.95); the last one drawn counts.
+const std::string* StatusTextOf(const ScreenFrame& frame, int plugin) {
+    const std::string* found = nullptr;
     for (const TextDraw& t : frame.texts) {
         if (t.plugin == plugin && t.centre && std::fabs(t.x - 0.5f) < 1e-4f &&
             std::fabs(t.y - 0.95f) < 1e-4f) {
-            *text = t.text;
-            found = true;
+            found = &t.text;
         }
     }
     return found;
+}
+
+bool StatusOf(const ScreenFrame& frame, int plugin, std::string* text) {
+    const std::string* found = StatusTextOf(frame, plugin);
+    if (found != nullptr) {
+        *text = *found;
+    }
+    return found != nullptr;
+}
+
+// Menu texts are the plug-in's left-aligned ones; the title is the last in font 1.
+bool MenuSummaryOf(const ScreenFrame& frame, int plugin, const std::string** title,
+                   std::size_t* lines) {
+    bool any = false;
+    *title = nullptr;
+    *lines = 0;
+    for (const TextDraw& t : frame.texts) {
+        if (t.plugin != plugin || t.centre) {
+            continue;
+        }
+        any = true;
+        if (t.font == 1) {
+            *title = &t.text;
+        } else {
+            ++*lines;
+        }
+    }
+    return any;
 }
 
 // Menu lines are the left-aligned texts: the title in font 1, the highlighted line in black.
@@ -71,6 +124,25 @@ bool MenuOf(const ScreenFrame& frame, int plugin, MenuView* menu) {
     }
     *menu = view;
     return true;
+}
+
+void RecycleTexts(World& world) {
+    for (TextDraw& t : world.drawing.texts) {
+        if (t.text.capacity() > std::string().capacity()) {
+            t.text.clear();
+            world.spareTexts.push_back(std::move(t.text));
+        }
+    }
+    world.drawing.texts.clear();
+}
+
+std::string TakeTextBuffer(World& world) {
+    if (world.spareTexts.empty()) {
+        return std::string();
+    }
+    std::string buffer = std::move(world.spareTexts.back());
+    world.spareTexts.pop_back();
+    return buffer;
 }
 
 int DaysInMonth(int year, int zeroBasedMonth) {

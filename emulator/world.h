@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Colour {
     int r = 0, g = 0, b = 0, a = 255;
 };
 
+// A text of the screen. natives_screen.cpp's ResetPending sets every field back to these
+// defaults one by one (keeping the text's buffer): a new field goes there too.
 struct TextDraw {
     int plugin = -1;
     std::string text;
@@ -126,15 +129,29 @@ struct World {
 
     ScreenFrame drawing;   // the frame being drawn now
     ScreenFrame lastFrame; // the last completed frame
+    // Text buffers of frames gone by, kept with their room so that drawing a text every frame
+    // does not allocate (RecycleTexts, TakeTextBuffer).
+    std::vector<std::string> spareTexts;
 
     std::map<std::uint32_t, std::string> hashNames; // names seen through GET_HASH_KEY and setup
 };
 
 // Jenkins' one-at-a-time over the text, ASCII upper case folded to lower and '\' to '/'.
-std::uint32_t GameHash(const std::string& text);
+std::uint32_t GameHash(std::string_view text);
+std::uint32_t GameHash(const char* text);
 
 // The status text and menu a plug-in drew in a frame (empty optional = none drawn).
 bool StatusOf(const ScreenFrame& frame, int plugin, std::string* text);
 bool MenuOf(const ScreenFrame& frame, int plugin, MenuView* menu);
+// The same without copying: the status text drawn (null for none); whether a menu was drawn,
+// its title (null for none) and its number of lines.
+const std::string* StatusTextOf(const ScreenFrame& frame, int plugin);
+bool MenuSummaryOf(const ScreenFrame& frame, int plugin, const std::string** title,
+                   std::size_t* lines);
+
+// Empties the frame being drawn, keeping its texts' buffers in spareTexts; TakeTextBuffer hands
+// one back (empty, with its room), or a new string when none is spare.
+void RecycleTexts(World& world);
+std::string TakeTextBuffer(World& world);
 
 int DaysInMonth(int year, int zeroBasedMonth);

@@ -3,7 +3,7 @@
 // plays, so a bad line stops everything with exit status 2.
 //
 //   gamesim run SCENARIO... [--plugins DIR] [--dir GAMEDIR] [--state FILE] [--trace FILE]
-//                           [--out DIR] [--quiet] [--invariants]
+//                           [--out DIR] [--quiet] [--invariants] [--stats]
 //   gamesim tour [--out DIR]
 //   gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR] [--keep]
 //
@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 static const char* const Usage =
     "usage: gamesim run SCENARIO... [--plugins DIR] [--dir GAMEDIR] [--state FILE]\n"
-    "                   [--trace FILE] [--out DIR] [--quiet] [--invariants]\n"
+    "                   [--trace FILE] [--out DIR] [--quiet] [--invariants] [--stats]\n"
     "       gamesim tour [--out DIR]\n"
     "       gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR] [--keep]\n";
 
@@ -145,6 +145,16 @@ int main(int argc, char** argv) {
         if (word == "--invariants" && !tour) {
             options.invariants = true;
             continue;
+        }
+        if (word == "--stats" && !tour) {
+#if defined(_WIN32)
+            // The .asi files and our ScriptHookV.dll each carry their own runtime, whose
+            // allocations gamesim.exe cannot see.
+            return UsageError("--stats counts allocations in the Linux build only");
+#else
+            options.stats = true;
+            continue;
+#endif
         }
         const ValueOption* option = nullptr;
         for (const ValueOption& o : valueOptions) {

@@ -291,8 +291,27 @@ bool Echoed(const Command& command) {
            command.op != Op::Map && command.op != Op::Plugin && command.op != Op::Invariants;
 }
 
+// Heap allocations made inside frames: each plug-in's own and the game's, in all and per frame.
+void PrintAllocationStats(const Play& play) {
+    const Game& game = play.game;
+    const AllocationStats& stats = game.Allocations();
+    std::printf("%s: heap allocations in %" PRIu64
+                " frames (total, per frame, most in one frame):\n",
+                play.scenario.path.c_str(), stats.frames);
+    const double frames = stats.frames > 0 ? static_cast<double>(stats.frames) : 1.0;
+    for (std::size_t i = 0; i < stats.total.size(); ++i) {
+        const std::string owner =
+            i == 0 ? std::string("game") : game.Plugins()[i - 1]->name + " (own code)";
+        std::printf("    %-24s %10" PRIu64 " %10.3f %6" PRIu64 "\n", owner.c_str(), stats.total[i],
+                    static_cast<double>(stats.total[i]) / frames, stats.busiest[i]);
+    }
+}
+
 int Finish(Play& play) {
     const Game& game = play.game;
+    if (play.options.stats) {
+        PrintAllocationStats(play);
+    }
     if (!play.options.stateFile.empty()) {
         std::ofstream out(play.options.stateFile, std::ios::binary | std::ios::trunc);
         out << StateDocument(game).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
@@ -341,6 +360,9 @@ int ScenarioSession::Start() {
     if (options.invariants) {
         play.invariants = std::make_unique<InvariantChecker>(game);
     }
+    if (options.stats) {
+        game.CountAllocations(true);
+    }
 
     if (!options.traceFile.empty()) {
         trace_ = std::fopen(options.traceFile.c_str(), "w");
@@ -348,6 +370,8 @@ int ScenarioSession::Start() {
             std::fprintf(stderr, "gamesim: cannot write %s\n", options.traceFile.c_str());
             return 2;
         }
+        // The game writes its trace in blocks of its own; the stream passes them straight on.
+        std::setvbuf(trace_, nullptr, _IOFBF, 1 << 20);
         game.SetTraceFile(trace_);
     }
     if (!options.quiet) {

@@ -20,6 +20,7 @@ struct RunOptions {
     std::string outDirectory;  // where pictures and maps go
     bool quiet = false;        // no timeline
     bool invariants = false;   // as if every scenario began with `invariants on`
+    bool stats = false;        // count heap allocations per frame, by plug-in and game
 };
 
 // One emulated game played command by command: PlayScenario plays a file through it, the soak

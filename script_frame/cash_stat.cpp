@@ -1,14 +1,13 @@
 // Reads and writes a character's cash statistic, named "SP<n>_TOTAL_CASH" and found by hash.
 #include "cash_stat.h"
 
-#include <cstdio>
-
 #include "natives.h"
 
+// By character: 0 Michael, 1 Franklin, 2 Trevor.
+static const char* const CashStatNames[] = {"SP0_TOTAL_CASH", "SP1_TOTAL_CASH", "SP2_TOTAL_CASH"};
+
 static Hash CashStatHash(int character) {
-    char name[32];
-    std::snprintf(name, sizeof name, "SP%d_TOTAL_CASH", character);
-    return GET_HASH_KEY(name);
+    return GET_HASH_KEY(CashStatNames[character]);
 }
 
 int ReadCashStat(int character) {

@@ -12,31 +12,6 @@
 
 namespace invoke {
 
-// Integers, booleans and handles go in zero-extended from 32 bits, so -1 fills the low half only.
-inline void PushArg(int value) {
-    nativePush64(static_cast<std::uint32_t>(value));
-}
-inline void PushArg(std::uint32_t value) {
-    nativePush64(value);
-}
-inline void PushArg(bool value) {
-    nativePush64(value ? 1u : 0u);
-}
-inline void PushArg(float value) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    nativePush64(bits);
-}
-inline void PushArg(const char* text) {
-    nativePush64(reinterpret_cast<std::uintptr_t>(text));
-}
-inline void PushArg(int* out) {
-    nativePush64(reinterpret_cast<std::uintptr_t>(out));
-}
-inline void PushArg(std::uint32_t* out) {
-    nativePush64(reinterpret_cast<std::uintptr_t>(out));
-}
-
 template <typename R> struct Result;
 template <> struct Result<void> {
     static void Read(const std::uint64_t*) {}
@@ -72,13 +47,46 @@ template <> struct Result<Vector3> {
     }
 };
 
+// The slot an argument goes in. Integers, booleans and handles go in zero-extended from 32 bits,
+// so -1 fills the low half only; a float as its 32 bits in the low half; a text or an
+// out-parameter as its address.
+inline std::uint64_t SlotOf(int value) {
+    return static_cast<std::uint32_t>(value);
+}
+inline std::uint64_t SlotOf(std::uint32_t value) {
+    return value;
+}
+inline std::uint64_t SlotOf(bool value) {
+    return value ? 1u : 0u;
+}
+inline std::uint64_t SlotOf(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+inline std::uint64_t SlotOf(const char* text) {
+    return reinterpret_cast<std::uintptr_t>(text);
+}
+inline std::uint64_t SlotOf(int* out) {
+    return reinterpret_cast<std::uintptr_t>(out);
+}
+inline std::uint64_t SlotOf(std::uint32_t* out) {
+    return reinterpret_cast<std::uintptr_t>(out);
+}
+
+// Every slot is worked out before the call starts, so the values wait for their push as plain
+// integers (a float loaded from a table is loaded as its bits) rather than being kept in
+// floating-point registers across the pushes before them.
+template <typename... Slots>
+inline __attribute__((always_inline)) std::uint64_t* Invoke(std::uint64_t hash, Slots... slots) {
+    nativeInit(hash);
+    (nativePush64(slots), ...);
+    return nativeCall();
+}
+
 template <std::uint64_t H, typename R, typename... Args> struct Native {
     static constexpr std::uint64_t hash = H;
-    R operator()(Args... args) const {
-        nativeInit(H);
-        (PushArg(args), ...);
-        return Result<R>::Read(nativeCall());
-    }
+    R operator()(Args... args) const { return Result<R>::Read(Invoke(H, SlotOf(args)...)); }
 };
 
 } // namespace invoke

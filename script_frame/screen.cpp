@@ -11,6 +11,14 @@ void SetStatusLine(const std::string& text) {
     statusLine = text;
 }
 
+void SetStatusLine(const char* text) {
+    if (text[0] == '\0') {
+        statusLine.clear(); // every tick away from a place
+        return;
+    }
+    statusLine.assign(text);
+}
+
 void DrawStatusLine() {
     SET_TEXT_FONT(0);
     SET_TEXT_SCALE(0.0f, 0.55f);

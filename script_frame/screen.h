@@ -6,7 +6,10 @@
 
 extern std::string statusLine;
 
+// Copies the text into the StatusLine's own buffer, which keeps its room: setting the same
+// prompt every tick does not allocate.
 void SetStatusLine(const std::string& text);
+void SetStatusLine(const char* text);
 void DrawStatusLine();
 
 // The three menus differ only in the colour of their title line.

@@ -42,7 +42,7 @@ void RunShopMenu(ShopMenuKind kind) {
     FREEZE_ENTITY_POSITION(ped, true);
 
     openShop = &ShopMenus[kind];
-    std::string lines[4];
+    static std::string lines[4]; // kept, with their room, from one opening to the next
     for (int i = 0; i < openShop->lineCount; ++i) {
         lines[i] = priceCaptions[openShop->itemNumbers[i] - 1];
     }

@@ -1,0 +1,31 @@
+// The --trace file's writer: one line per native call (frame, plug-in, hash, name, argument
+// count, argument slots, tab-separated), formatted straight into a large buffer that goes to the
+// file in big blocks. A traced game day is some 5 GB, so the formatting is done by hand rather
+// than by printf, with the very same text.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+class TraceWriter {
+  public:
+    TraceWriter();
+    ~TraceWriter();
+    TraceWriter(const TraceWriter&) = delete;
+    TraceWriter& operator=(const TraceWriter&) = delete;
+
+    // Whatever was buffered for the previous file goes to it first.
+    void SetFile(std::FILE* file);
+    std::FILE* File() const { return file_; }
+    // `slots` holds min(argc, slotCount) values; only they are written.
+    void Line(std::uint64_t frame, std::string_view plugin, std::uint64_t hash,
+              std::string_view name, int argc, const std::uint64_t* slots, int slotCount);
+    void Flush();
+
+  private:
+    std::FILE* file_ = nullptr;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+};
