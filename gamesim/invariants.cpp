@@ -128,22 +128,27 @@ void InvariantChecker::Break(const std::string& what) {
     }
 }
 
-InvariantChecker::Menu InvariantChecker::LarderwickMenu(bool lastFrame, int* highlighted) const {
-    MenuView view;
-    const ScreenFrame& frame = lastFrame ? game_.world.lastFrame : game_.world.drawing;
-    if (larderwick_ < 0 || !MenuOf(frame, larderwick_, &view)) {
+// Larderwick's menu in the last completed frame, and its highlighted line when asked for (which
+// takes a copy of the whole menu: only at a purchase or a consumption).
+InvariantChecker::Menu InvariantChecker::LarderwickMenu(int* highlighted) const {
+    const ScreenFrame& frame = game_.world.lastFrame;
+    const std::string* title = nullptr;
+    std::size_t lines = 0;
+    if (larderwick_ < 0 || !MenuSummaryOf(frame, larderwick_, &title, &lines) || !title) {
         return Menu::None;
     }
     if (highlighted) {
+        MenuView view;
+        MenuOf(frame, larderwick_, &view);
         *highlighted = view.highlighted;
     }
-    if (view.title == "24/7") {
+    if (*title == "24/7") {
         return Menu::Shop247;
     }
-    if (view.title == "Liquor Store") {
+    if (*title == "Liquor Store") {
         return Menu::ShopLiquor;
     }
-    return view.title == "SNACKS" ? Menu::Snacks : Menu::None;
+    return *title == "SNACKS" ? Menu::Snacks : Menu::None;
 }
 
 void InvariantChecker::ObserveCall(const NativeCall& call) {
@@ -164,7 +169,7 @@ void InvariantChecker::ObserveCall(const NativeCall& call) {
                larderwick_ >= 0) {
         // Larderwick asks this only once a unit has been taken for consumption.
         int line = -1;
-        if (LarderwickMenu(true, &line) != Menu::Snacks) {
+        if (LarderwickMenu(&line) != Menu::Snacks) {
             Break("Larderwick consumed an item without its inventory menu open");
             return;
         }
@@ -197,7 +202,7 @@ void InvariantChecker::CashWritten(int plugin, int character, long long before, 
         return;
     }
     int line = -1;
-    const Menu menu = LarderwickMenu(true, &line);
+    const Menu menu = LarderwickMenu(&line);
     if (menu != Menu::Shop247 && menu != Menu::ShopLiquor) {
         Break(who + " fell by " + std::to_string(price) + " with no shop menu open");
         return;
@@ -362,7 +367,7 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
         }
     }
     if (larderwick_ >= 0) {
-        const Menu menu = LarderwickMenu(true, nullptr);
+        const Menu menu = LarderwickMenu(nullptr);
         // A menu opens when another one (or none) was there before. The inventory menu away
         // for an item in hand comes back as the same menu.
         if (menu != Menu::None) {

@@ -52,7 +52,7 @@ class InvariantChecker {
     void CashWritten(int plugin, int character, long long before, long long after);
     void Consumed(int line);
     void Break(const std::string& what);
-    Menu LarderwickMenu(bool lastFrame, int* highlighted) const;
+    Menu LarderwickMenu(int* highlighted) const;
     void CheckShownCounts();
     void CheckSavedFile();
     void CheckProps(bool snacksOpen);
