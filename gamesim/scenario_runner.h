@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@ struct RunOptions {
     std::string outDirectory;  // where pictures and maps go
     bool quiet = false;        // no timeline
     bool invariants = false;   // as if every scenario began with `invariants on`
+    // Where the timeline's lines go, each without its line end; unset: standard output.
+    std::function<void(const std::string&)> timeline;
 };
 
 // One emulated game played command by command: PlayScenario plays a file through it, the soak
@@ -40,6 +43,7 @@ class ScenarioSession {
     const std::string& Broken() const;          // the first broken invariant, or empty
     const InvariantChecker* Invariants() const; // null unless they are checked
     const std::string& GameDirectory() const;
+    const std::string& Refusal() const; // why the last command was refused (status 2)
 
   private:
     std::unique_ptr<Game> game_;
