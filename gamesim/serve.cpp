@@ -4,6 +4,7 @@
 #include "serve.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <csignal>
@@ -230,6 +231,12 @@ int Serve(int argc, char** argv) {
     server.set_read_timeout(5);
     server.set_write_timeout(5);
     server.set_keep_alive_timeout(2);
+    // The library's default, SO_REUSEPORT, would let a second server share a port that is in
+    // use; SO_REUSEADDR alone still takes a port left in TIME_WAIT by a server just stopped.
+    server.set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     // Loopback only: the sandbox runs plug-ins and writes a game folder on this machine.
     int port = options.port;
     const bool bound = port == 0 ? (port = server.bind_to_any_port("127.0.0.1")) > 0
