@@ -42,6 +42,22 @@ bool CopyPlugins(const SandboxOptions& options, std::string* folder, std::string
     return true;
 }
 
+// Larderwick.ini of the game folder: false when there is none.
+bool ReadSettingsFile(const std::string& gameDirectory, std::string* text, bool* readOnly) {
+    const fs::path path = fs::path(gameDirectory) / "Larderwick.ini";
+    std::error_code failed;
+    if (!fs::is_regular_file(path, failed)) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    *text = content.str();
+    *readOnly =
+        (fs::status(path, failed).permissions() & fs::perms::owner_write) == fs::perms::none;
+    return true;
+}
+
 } // namespace
 
 // One game: its scenario (the opening lines), the session playing it and the plug-ins' copies.
@@ -80,21 +96,17 @@ bool SandboxGame::Open(std::string* error) {
     }
     // A Larderwick.ini already in the game folder is written again by the opening's `file`
     // command, so that the recording brings it along.
-    const fs::path ini = fs::path(options_.gameDirectory) / "Larderwick.ini";
-    std::error_code failed;
+    std::string text;
+    bool readOnly = false;
     Command settings;
-    bool haveSettings = false;
-    if (fs::is_regular_file(ini, failed)) {
-        std::ifstream in(ini, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (PageRefusal refusal = CheckSettingsFile(text.str(), &settings)) {
-            *error = ini.string() + ": " + refusal.reason;
+    const bool haveSettings = ReadSettingsFile(options_.gameDirectory, &text, &readOnly);
+    if (haveSettings) {
+        if (PageRefusal refusal = CheckSettingsFile(text, &settings)) {
+            *error = "Larderwick.ini in " + options_.gameDirectory + ": " + refusal.reason;
             return false;
         }
-        haveSettings = true;
     }
-    return OpenGame(opening, haveSettings ? &settings : nullptr, false, error);
+    return OpenGame(opening, haveSettings ? &settings : nullptr, readOnly, error);
 }
 
 bool SandboxGame::OpenGame(const World& world, const Command* settings, bool readOnly,
@@ -230,21 +242,13 @@ SandboxAnswer SandboxGame::RestartNow(const Command* settings) {
     Command kept;
     if (session_) {
         world = session_->play->game().world;
-        const fs::path ini = fs::path(options_.gameDirectory) / "Larderwick.ini";
-        std::error_code failed;
-        if (fs::is_regular_file(ini, failed)) {
-            readOnly =
-                (fs::status(ini, failed).permissions() & fs::perms::owner_write) == fs::perms::none;
-            if (!settings) {
-                std::ifstream in(ini, std::ios::binary);
-                std::ostringstream text;
-                text << in.rdbuf();
-                if (PageRefusal refusal = CheckSettingsFile(text.str(), &kept)) {
-                    return {409, "Larderwick.ini as it stands: " + refusal.reason};
-                }
-                settings = &kept;
-            }
+    }
+    std::string text;
+    if (ReadSettingsFile(options_.gameDirectory, &text, &readOnly) && !settings) {
+        if (PageRefusal refusal = CheckSettingsFile(text, &kept)) {
+            return {409, "Larderwick.ini as it stands: " + refusal.reason};
         }
+        settings = &kept;
     }
     std::string error;
     if (!OpenGame(world, settings, readOnly, &error)) {
@@ -327,17 +331,11 @@ void SandboxGame::Publish() {
     std::string ini;
     const bool lookAtIni = game.Frame() % SettingsReadEvery == 0 || game.Frame() <= 1;
     if (lookAtIni) {
-        const fs::path path = fs::path(options_.gameDirectory) / "Larderwick.ini";
-        std::error_code failed;
-        Json settings = nullptr;
-        if (fs::is_regular_file(path, failed)) {
-            std::ifstream in(path, std::ios::binary);
-            std::ostringstream content;
-            content << in.rdbuf();
-            const bool readOnly = (fs::status(path, failed).permissions() &
-                                   fs::perms::owner_write) == fs::perms::none;
-            settings = Json{{"text", content.str()}, {"read_only", readOnly}};
-        }
+        std::string content;
+        bool readOnly = false;
+        const Json settings = ReadSettingsFile(options_.gameDirectory, &content, &readOnly)
+                                  ? Json{{"text", content}, {"read_only", readOnly}}
+                                  : Json(nullptr);
         ini = settings.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 
