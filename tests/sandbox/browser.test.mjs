@@ -102,6 +102,23 @@ async function drawn(page, ready, where) {
 
 test("shop at store 1 with the keyboard, and eat from the inventory", { timeout: 60000 }, () =>
   withSandbox("shop", async (page) => {
+    // Both plug-ins' 35 blips on the map, each in its sprite's colour.
+    const map = await page.waitForFunction(() => {
+      const s = window.sandbox.drawn;
+      if (!s || s.blips.length !== 35) return null;
+      const canvas = document.getElementById("map");
+      const scale = canvas.width / 8500;
+      const ctx = canvas.getContext("2d");
+      return s.blips.map((b) => [b.sprite, [...ctx.getImageData(Math.floor((b.x + 4000) * scale),
+        Math.floor((8000 - b.y) * scale), 1, 1).data].slice(0, 3)]);
+    });
+    const colours = { 52: [26, 153, 51], 93: [242, 140, 26], 374: [140, 64, 191] };
+    const blips = await map.jsonValue();
+    // Where two blips overlap the later one is on top: most centres show their own colour.
+    const own = blips.filter(([sprite, pixel]) => JSON.stringify(colours[sprite]) === JSON.stringify(pixel));
+    assert.ok(own.length >= 30, `blips in their colours: ${JSON.stringify(blips)}`);
+    assert.deepEqual([...new Set(blips.map(([sprite]) => sprite))].sort(), [374, 52, 93]);
+
     await setControl(page, "Health", "150");
     await waitFor(page, (s) => s.player.health, (v) => v === 150);
     await standAt(page, "store 1");
@@ -143,7 +160,15 @@ test("shop at store 1 with the keyboard, and eat from the inventory", { timeout:
 test("meal at a restaurant: a fade, and the clock half an hour on", { timeout: 60000 }, () =>
   withSandbox("meal", async (page) => {
     await setControl(page, "Clock", "10:44:00");
-    await standAt(page, "restaurant 5");
+    // On the map this time: a click on the restaurant's blip stands at it.
+    const places = await page.evaluate(async () => (await fetch("/api/places")).json());
+    const restaurant = places.find((p) => p.kind === "restaurant" && p.number === 5);
+    await page.locator("#map").scrollIntoViewIfNeeded();
+    const map = await page.locator("#map").boundingBox();
+    await page.mouse.click(map.x + ((restaurant.x + 4000) / 8500) * map.width,
+                           map.y + ((8000 - restaurant.y) / 8500) * map.width);
+    await waitFor(page, (s) => s.player.x, (v, want) => Math.abs(v - want) < 0.01, restaurant.x);
+    await page.locator("#screen").focus();
     await waitFor(page, (s) => s.screen.status.Supperwell, (v) => v === "Press E to eat.");
     const at = await state(page);
     await press(page, "e");
