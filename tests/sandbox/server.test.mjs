@@ -165,6 +165,29 @@ test("a restart with an edited Larderwick.ini carries the world over and replays
   }
 });
 
+test("streams beyond six get a 503 until one closes", { timeout: 30000 }, async () => {
+  const server = await startServer();
+  const streams = [];
+  try {
+    for (let i = 0; i < 6; ++i) streams.push(await new Stream(server.address).open());
+    await assert.rejects(new Stream(server.address).open(), /answered 503/);
+    assert.equal((await command(server.address, "wanted 1")).status, 200, "requests still go through");
+    streams.pop().close();
+    // The server sees the page gone at its next write, within a second or so.
+    let opened = null;
+    for (let i = 0; i < 50 && !opened; ++i) {
+      opened = await new Stream(server.address).open().catch(() => null);
+      if (!opened) await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.ok(opened, "a stream opens again once one has closed");
+    streams.push(opened);
+    assert.equal((await opened.until((s) => s.player.wanted === 1)).state.player.wanted, 1);
+  } finally {
+    streams.forEach((stream) => stream.close());
+    assert.equal((await server.stop()).status, 0, server.output());
+  }
+});
+
 test("a second server on a taken port says so and exits 2", { timeout: 30000 }, async () => {
   const server = await startServer();
   try {
