@@ -6,6 +6,7 @@
 //                           [--out DIR] [--quiet] [--invariants] [--stats]
 //   gamesim tour [--out DIR]
 //   gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR] [--keep]
+//   gamesim serve [--port N] [--plugins DIR] [--dir GAMEDIR] [PLUGIN...]
 //
 // Defaults: plug-ins from the folder of this executable; a new temporary game folder per
 // scenario, removed afterwards (--dir keeps one folder for all scenarios, so a later scenario
@@ -21,6 +22,7 @@
 #include "platform.h"
 #include "scenario.h"
 #include "scenario_runner.h"
+#include "serve.h"
 #include "soak.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +31,8 @@ static const char* const Usage =
     "usage: gamesim run SCENARIO... [--plugins DIR] [--dir GAMEDIR] [--state FILE]\n"
     "                   [--trace FILE] [--out DIR] [--quiet] [--invariants] [--stats]\n"
     "       gamesim tour [--out DIR]\n"
-    "       gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR] [--keep]\n";
+    "       gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR] [--keep]\n"
+    "       gamesim serve [--port N] [--plugins DIR] [--dir GAMEDIR] [PLUGIN...]\n";
 
 static int UsageError(const std::string& reason) {
     std::fprintf(stderr, "gamesim: %s\n%s", reason.c_str(), Usage);
@@ -116,6 +119,9 @@ int main(int argc, char** argv) {
     }
     if (command == "soak") {
         return Soak(argc, argv);
+    }
+    if (command == "serve") {
+        return Serve(argc, argv);
     }
     if (command != "run" && command != "tour") {
         return UsageError("unknown command \"" + command + "\"");

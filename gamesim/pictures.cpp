@@ -1,7 +1,7 @@
-// Draws the PNG pictures with Cairo. The screen picture lays text out with the emulated game's
-// own text metrics (advance per character, tab stops, greedy word wrap), so lines break and
-// columns line up in the picture where the natives measured them. The map is a plain grid over
-// the game world with the blips, markers and player.
+// Draws the PNG pictures with Cairo. The screen picture draws texts from their layout by the
+// emulated game's own text metrics (text_layout.h), so lines break and columns line up in the
+// picture where the natives measured them. The map is a plain grid over the game world with the
+// blips, markers and player.
 #include "pictures.h"
 
 #include <cairo.h>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-#include "text_metrics.h"
+#include "text_layout.h"
 
 namespace {
 
@@ -39,74 +39,46 @@ bool Finish(cairo_surface_t* surface, const std::string& path, std::string* erro
 
 // --- the screen -------------------------------------------------------------------------------
 
-// One line of text. Each run between tabs starts where the game's metrics put it, tab stops
-// counted from `origin` as the game's measuring does; a run wider than the metrics allow is
-// squeezed to fit, a narrower one keeps its natural width (a centred line is centred on what
-// is drawn). `left` is the line's left end by the metrics, in screen fractions.
-void DrawTextLine(cairo_t* cr, const TextDraw& t, const std::string& line, float origin, float left,
-                  double baseline, int width) {
-    struct Run {
-        std::string text;
-        double start, squeeze; // start in pixels from the line's left end
-    };
-    std::vector<Run> runs;
+// One line of the text's layout. Each run is squeezed to its width by the metrics when the face
+// is wider and keeps its natural width when narrower; a centred line is centred on what is drawn.
+void DrawTextLine(cairo_t* cr, const TextDraw& t, const TextLine& line, double baseline,
+                  int width) {
+    std::vector<double> squeeze;
     double drawnWidth = 0;
-    float pen = origin;
-    std::size_t start = 0;
-    while (start <= line.size()) {
-        std::size_t tab = line.find('\t', start);
-        if (tab == std::string::npos) {
-            tab = line.size();
-        }
-        Run run{line.substr(start, tab - start), (pen - origin) * width, 1.0};
-        const float runWidth = TextWidth(run.text, t.font, t.scale, pen);
-        if (!run.text.empty()) {
-            cairo_text_extents_t extents;
-            cairo_text_extents(cr, run.text.c_str(), &extents);
-            if (extents.x_advance > runWidth * width) {
-                run.squeeze = runWidth * width / extents.x_advance;
-            }
-            drawnWidth = run.start + extents.x_advance * run.squeeze;
-            runs.push_back(run);
-        }
-        pen += runWidth;
-        if (tab < line.size()) {
-            pen += TextWidth("\t", t.font, t.scale, pen);
-        }
-        start = tab + 1;
+    for (const TextRun& run : line.runs) {
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, run.text.c_str(), &extents);
+        squeeze.push_back(
+            extents.x_advance > run.width * width ? run.width * width / extents.x_advance : 1.0);
+        drawnWidth = run.start * width + extents.x_advance * squeeze.back();
     }
     const double lineLeft =
-        t.centre ? t.x * width - drawnWidth * 0.5 : static_cast<double>(left) * width;
-    for (const Run& run : runs) {
+        t.centre ? t.x * width - drawnWidth * 0.5 : static_cast<double>(line.left) * width;
+    for (std::size_t i = 0; i < line.runs.size(); ++i) {
         cairo_save(cr);
-        cairo_translate(cr, lineLeft + run.start, baseline);
-        cairo_scale(cr, run.squeeze, 1.0);
+        cairo_translate(cr, lineLeft + line.runs[i].start * width, baseline);
+        cairo_scale(cr, squeeze[i], 1.0);
         cairo_move_to(cr, 0, 0);
-        cairo_text_path(cr, run.text.c_str());
+        cairo_text_path(cr, line.runs[i].text.c_str());
         cairo_restore(cr);
     }
 }
 
 void DrawText(cairo_t* cr, const TextDraw& t, int width, int height) {
     SelectFont(cr, t.font);
+    const TextLayout layout = LayoutText(t);
     // Size the face so that one line of it is as tall as the game's line height.
     cairo_set_font_size(cr, 100.0);
     cairo_font_extents_t unit;
     cairo_font_extents(cr, &unit);
-    const double lineHeight = TextLineHeight(t.scale, t.font) * height;
+    const double lineHeight = layout.lineHeight * height;
     cairo_set_font_size(cr, 100.0 * lineHeight / unit.height);
     cairo_font_extents_t extents;
     cairo_font_extents(cr, &extents);
 
-    const std::vector<std::string> lines =
-        WrapText(t.text, t.font, t.scale, t.x, t.centre, t.wrapMin, t.wrapMax);
     cairo_new_path(cr);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const float origin = t.centre ? 0.0f : t.x;
-        const float lineWidth = TextWidth(lines[i], t.font, t.scale, origin);
-        const float left = t.centre ? t.x - lineWidth * 0.5f : t.x;
-        const double baseline = t.y * height + i * lineHeight + extents.ascent;
-        DrawTextLine(cr, t, lines[i], origin, left, baseline, width);
+    for (const TextLine& line : layout.lines) {
+        DrawTextLine(cr, t, line, line.top * height + extents.ascent, width);
     }
     if (t.outline) {
         cairo_set_source_rgba(cr, 0, 0, 0, 205 / 255.0);

@@ -30,27 +30,36 @@ struct Play {
     int expectations = 0;
     int failures = 0;
     std::unique_ptr<InvariantChecker> invariants;
-    std::string broken; // the first broken invariant
+    std::string broken;  // the first broken invariant
+    std::string refusal; // why the latest command was refused
 };
 
 namespace {
 
 // A command that could not be carried out: the scenario's fault or the machine's, exit 2.
-int Refuse(const Play& play, const Command& command, const std::string& reason) {
+int Refuse(Play& play, const Command& command, const std::string& reason) {
+    play.refusal = reason;
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n",
                  ScenarioError{play.scenario.path, command.line, reason}.Message().c_str());
     return 2;
 }
 
-void PrintTimelineLine(std::uint64_t frame, const GameClock& clock, const std::string& text) {
-    std::printf("[%6" PRIu64 " %02d:%02d:%02d] %s\n", frame, clock.hour, clock.minute, clock.second,
-                text.c_str());
+void PrintTimelineLine(const RunOptions& options, std::uint64_t frame, const GameClock& clock,
+                       const std::string& text) {
+    char stamp[40];
+    std::snprintf(stamp, sizeof(stamp), "[%6" PRIu64 " %02d:%02d:%02d] ", frame, clock.hour,
+                  clock.minute, clock.second);
+    if (options.timeline) {
+        options.timeline(stamp + text);
+    } else {
+        std::printf("%s%s\n", stamp, text.c_str());
+    }
 }
 
 void Say(const Play& play, const std::string& text) {
     if (!play.options.quiet) {
-        PrintTimelineLine(play.game.Frame(), play.game.world.clock, text);
+        PrintTimelineLine(play.options, play.game.Frame(), play.game.world.clock, text);
     }
 }
 
@@ -375,14 +384,15 @@ int ScenarioSession::Start() {
         game.SetTraceFile(trace_);
     }
     if (!options.quiet) {
-        game.SetEventSink([](const GameEvent& event) {
-            PrintTimelineLine(event.frame, event.clock, event.text);
+        game.SetEventSink([&options](const GameEvent& event) {
+            PrintTimelineLine(options, event.frame, event.clock, event.text);
         });
     }
     return 0;
 }
 
 int ScenarioSession::Perform(const Command& command) {
+    play_->refusal.clear();
     if (Echoed(command)) {
         Say(*play_, "> " + command.source);
     }
@@ -427,6 +437,10 @@ const InvariantChecker* ScenarioSession::Invariants() const {
 
 const std::string& ScenarioSession::GameDirectory() const {
     return play_->gameDirectory;
+}
+
+const std::string& ScenarioSession::Refusal() const {
+    return play_->refusal;
 }
 
 int PlayScenario(const Scenario& scenario, const RunOptions& options) {

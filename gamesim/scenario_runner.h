@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@ struct RunOptions {
     bool quiet = false;        // no timeline
     bool invariants = false;   // as if every scenario began with `invariants on`
     bool stats = false;        // count heap allocations per frame, by plug-in and game
+    // Where the timeline's lines go, each without its line end; unset: standard output.
+    std::function<void(const std::string&)> timeline;
 };
 
 // One emulated game played command by command: PlayScenario plays a file through it, the soak
@@ -41,6 +44,7 @@ class ScenarioSession {
     const std::string& Broken() const;          // the first broken invariant, or empty
     const InvariantChecker* Invariants() const; // null unless they are checked
     const std::string& GameDirectory() const;
+    const std::string& Refusal() const; // why the last command was refused (status 2)
 
   private:
     std::unique_ptr<Game> game_;

@@ -1,6 +1,7 @@
-// The pieces the scenario reader is built from, shared between its files and used by nothing
-// else: words and strings of a line, numbers, run amounts, the comparison names, and the table
-// of commands with their argument parsers. The reader's public face is scenario.h.
+// The pieces the scenario reader is built from, shared between its files (and the sandbox's checks
+// of a settings file's lines): words and strings of a line, numbers, run amounts, the comparison
+// names, and the table of commands with their argument parsers. The reader's public face is
+// scenario.h.
 #pragma once
 
 #include <cstddef>

@@ -38,7 +38,7 @@ static std::string HexHash(std::uint32_t hash) {
     return text;
 }
 
-static Json PlayerObject(const PlayerState& p) {
+Json PlayerObject(const PlayerState& p) {
     return Json{
         {"model", p.model},
         {"ped", p.ped},
@@ -64,7 +64,7 @@ static Json PlayerObject(const PlayerState& p) {
     };
 }
 
-static Json CashObject(const World& world) {
+Json CashObject(const World& world) {
     static const char* const characters[][2] = {{"michael", "SP0_TOTAL_CASH"},
                                                 {"franklin", "SP1_TOTAL_CASH"},
                                                 {"trevor", "SP2_TOTAL_CASH"}};
@@ -76,7 +76,7 @@ static Json CashObject(const World& world) {
     return cash;
 }
 
-static Json ClockObject(const GameClock& c) {
+Json ClockObject(const GameClock& c) {
     return Json{{"year", c.year}, {"month", c.month + 1}, {"day", c.day},
                 {"hour", c.hour}, {"minute", c.minute},   {"second", c.second}};
 }
@@ -95,7 +95,7 @@ static const char* FadeName(Fade fade) {
     return "in";
 }
 
-static Json ScreenObject(const Game& game) {
+Json ScreenObject(const Game& game) {
     const ScreenFrame& frame = game.world.lastFrame;
     Json status = Json::object();
     Json menus = Json::object();
@@ -168,10 +168,9 @@ static Json FilesObject(const std::string& directory) {
     return files;
 }
 
-Json StateDocument(const Game& game) {
-    const World& w = game.world;
+Json BlipsArray(const Game& game) {
     Json blips = Json::array();
-    for (const BlipState& b : w.blips) {
+    for (const BlipState& b : game.world.blips) {
         blips.push_back(Json{{"plugin", PluginName(game, b.plugin)},
                              {"handle", b.handle},
                              {"x", Shortest(b.x)},
@@ -181,6 +180,11 @@ Json StateDocument(const Game& game) {
                              {"display", b.display},
                              {"short_range", b.shortRange}});
     }
+    return blips;
+}
+
+Json StateDocument(const Game& game) {
+    const World& w = game.world;
     Json props = Json::array();
     for (const PropState& p : w.props) {
         props.push_back(Json{{"plugin", PluginName(game, p.plugin)},
@@ -209,7 +213,7 @@ Json StateDocument(const Game& game) {
                 {"cash", CashObject(w)},
                 {"clock", ClockObject(w.clock)},
                 {"screen", ScreenObject(game)},
-                {"blips", blips},
+                {"blips", BlipsArray(game)},
                 {"props", props},
                 {"sounds", sounds},
                 {"particles", particles},

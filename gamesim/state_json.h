@@ -8,5 +8,12 @@
 
 Json StateDocument(const Game& game);
 
+// Parts of the document on their own, for the sandbox page's stream of frames.
+Json PlayerObject(const PlayerState& player);
+Json CashObject(const World& world);
+Json ClockObject(const GameClock& clock);
+Json ScreenObject(const Game& game);
+Json BlipsArray(const Game& game);
+
 // The plug-in's name for a plug-in index of the world's records, or null for none.
 Json PluginName(const Game& game, int plugin);

@@ -10,7 +10,13 @@ packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64 zip
     fonts-dejavu-core
     clang libclang-rt-dev
+    libcpp-httplib-dev chromium
 )
+# The sandbox's browser tests run on node; a machine that has node already (from elsewhere than
+# Debian) keeps it, since Debian's npm would want Debian's nodejs in its place.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,4 +30,13 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Playwright's library from npm, at the version the lock file names; it downloads no browser and
+# drives Debian's chromium.
+sandbox_tests="$(dirname "$0")/../tests/sandbox"
+if ! cmp -s "$sandbox_tests/package-lock.json" "$sandbox_tests/node_modules/installed-lock.json"; then
+    echo "installing the sandbox tests' npm packages"
+    (cd "$sandbox_tests" && npm ci --no-audit --no-fund --loglevel=error >/dev/null &&
+        cp package-lock.json node_modules/installed-lock.json)
 fi

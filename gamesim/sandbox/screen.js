@@ -1,0 +1,66 @@
+// The game screen on a canvas, drawn as `gamesim`'s picture draws it: a dark backdrop, the
+// rectangles, then the texts from the server's layout (each run squeezed into its width when the
+// face is wider, a centred line centred on what is drawn), and the fade over everything.
+function colour(c) {
+  return `rgba(${c[0]}, ${c[1]}, ${c[2]}, ${c[3] / 255})`;
+}
+
+// Font 0 and font 1 of the game, stood in for by DejaVu Sans as in the pictures, sized so that
+// one line of the face is `lineHeight` pixels tall; and its ascent at that size.
+function fontFor(ctx, font, lineHeight) {
+  const face = (size) => `${font === 1 ? "bold " : ""}${size}px "DejaVu Sans", sans-serif`;
+  ctx.font = face(100);
+  const unit = ctx.measureText("Hg");
+  const size = (100 * lineHeight) / (unit.fontBoundingBoxAscent + unit.fontBoundingBoxDescent);
+  return { css: face(size), ascent: (unit.fontBoundingBoxAscent * size) / 100 };
+}
+
+function drawText(ctx, text, layout, width, height) {
+  const lineHeight = layout.line_height * height;
+  const face = fontFor(ctx, text.font, lineHeight);
+  ctx.font = face.css;
+  ctx.fillStyle = colour(text.colour);
+  ctx.strokeStyle = "rgba(0, 0, 0, 0.804)";
+  ctx.lineWidth = Math.max(1, lineHeight / 10);
+  ctx.lineJoin = "round";
+  for (const line of layout.lines) {
+    const runs = line.runs.map((run) => {
+      const natural = ctx.measureText(run.text).width;
+      const room = run.width * width;
+      return { run, squeeze: natural > room ? room / natural : 1, natural };
+    });
+    const last = runs[runs.length - 1];
+    const drawn = last ? last.run.start * width + last.natural * last.squeeze : 0;
+    const left = text.centre ? text.x * width - drawn / 2 : line.left * width;
+    const baseline = line.top * height + face.ascent;
+    for (const { run, squeeze } of runs) {
+      ctx.save();
+      ctx.translate(left + run.start * width, baseline);
+      ctx.scale(squeeze, 1);
+      if (layout.outline) ctx.strokeText(run.text, 0, 0);
+      ctx.fillText(run.text, 0, 0);
+      ctx.restore();
+    }
+  }
+}
+
+export function drawScreen(canvas, screen) {
+  const ctx = canvas.getContext("2d");
+  const width = canvas.width, height = canvas.height;
+  const sky = ctx.createLinearGradient(0, 0, 0, height);
+  sky.addColorStop(0, "rgb(77, 97, 117)");
+  sky.addColorStop(1, "rgb(41, 46, 51)");
+  ctx.fillStyle = sky;
+  ctx.fillRect(0, 0, width, height);
+  if (!screen) return;
+  // The game puts text above rectangles whatever order they were drawn in.
+  for (const r of screen.rects) {
+    ctx.fillStyle = colour(r.colour);
+    ctx.fillRect((r.x - r.w / 2) * width, (r.y - r.h / 2) * height, r.w * width, r.h * height);
+  }
+  screen.texts.forEach((text, i) => drawText(ctx, text, screen.layout[i], width, height));
+  if (screen.fade !== "in") {
+    ctx.fillStyle = screen.fade === "out" ? "rgb(0, 0, 0)" : "rgba(0, 0, 0, 0.5)";
+    ctx.fillRect(0, 0, width, height);
+  }
+}

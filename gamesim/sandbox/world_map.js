@@ -1,0 +1,75 @@
+// The map of the world as `gamesim map` draws it, smaller: x from -4000 to 4500 and y from -4000
+// to 8000 (north up) on a 1000 m grid, the blips by sprite (52 green, 93 orange, 374 purple,
+// others grey), the markers of the last frame as small squares, the player as a red pin.
+const west = -4000, east = 4500, south = -4000, north = 8000;
+const spriteColours = { 52: "rgb(26, 153, 51)", 93: "rgb(242, 140, 26)", 374: "rgb(140, 64, 191)" };
+
+export function mapPoint(canvas, x, y) {
+  const scale = canvas.width / (east - west);
+  return [(x - west) * scale, (north - y) * scale];
+}
+
+function dot(ctx, x, y, radius, fill) {
+  ctx.beginPath();
+  ctx.arc(x, y, radius, 0, 2 * Math.PI);
+  ctx.fillStyle = fill;
+  ctx.fill();
+  ctx.strokeStyle = "white";
+  ctx.lineWidth = 1.5;
+  ctx.stroke();
+}
+
+export function drawMap(canvas, state) {
+  const ctx = canvas.getContext("2d");
+  ctx.fillStyle = "rgb(237, 232, 217)";
+  ctx.fillRect(0, 0, canvas.width, canvas.height);
+  ctx.strokeStyle = "rgb(204, 199, 184)";
+  ctx.lineWidth = 1;
+  ctx.beginPath();
+  for (let x = west; x <= east; x += 1000) {
+    const [px] = mapPoint(canvas, x, 0);
+    ctx.moveTo(Math.round(px) + 0.5, 0);
+    ctx.lineTo(Math.round(px) + 0.5, canvas.height);
+  }
+  for (let y = south; y <= north; y += 1000) {
+    const [, py] = mapPoint(canvas, 0, y);
+    ctx.moveTo(0, Math.round(py) + 0.5);
+    ctx.lineTo(canvas.width, Math.round(py) + 0.5);
+  }
+  ctx.stroke();
+  if (!state) return;
+  for (const m of state.screen.markers) {
+    const [px, py] = mapPoint(canvas, m.x, m.y);
+    ctx.fillStyle = `rgb(${m.colour[0]}, ${m.colour[1]}, ${m.colour[2]})`;
+    ctx.fillRect(px - 3, py - 3, 6, 6);
+  }
+  for (const b of state.blips) {
+    const [px, py] = mapPoint(canvas, b.x, b.y);
+    dot(ctx, px, py, 4, spriteColours[b.sprite] || "rgb(102, 102, 102)");
+  }
+  const [px, py] = mapPoint(canvas, state.player.x, state.player.y);
+  ctx.beginPath();
+  ctx.moveTo(px, py);
+  ctx.lineTo(px - 6, py - 14);
+  ctx.lineTo(px + 6, py - 14);
+  ctx.closePath();
+  ctx.fillStyle = "rgb(217, 13, 13)";
+  ctx.fill();
+  ctx.strokeStyle = "white";
+  ctx.lineWidth = 2;
+  ctx.stroke();
+}
+
+// The place nearest a click on the map, when it is within a few pixels of it.
+export function placeAt(canvas, places, clickX, clickY) {
+  let best = null, bestDistance = 10;
+  for (const place of places) {
+    const [px, py] = mapPoint(canvas, place.x, place.y);
+    const distance = Math.hypot(px - clickX, py - clickY);
+    if (distance <= bestDistance) {
+      best = place;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}

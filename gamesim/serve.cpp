@@ -1,0 +1,286 @@
+// The sandbox's server: cpp-httplib on 127.0.0.1 only, the page's static files (read once at
+// start, never a path from a request), the stream of frames as server-sent events, and the
+// page's requests handed to the game. The game plays on the main thread; Ctrl+C stops both.
+#include "serve.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "platform.h"
+#include "sandbox_game.h"
+#include "trigger_points.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int DefaultPort = 8765;
+constexpr std::size_t LargestRequestBody = 128 * 1024;
+constexpr int MostStreams = 6; // each holds one of the server's threads while it is open
+
+std::atomic<bool> stopRequested{false};
+
+void RequestStop(int) {
+    stopRequested = true;
+}
+
+struct ServeOptions {
+    int port = DefaultPort;
+    std::string pluginDirectory;
+    std::string gameDirectory;
+    std::vector<std::string> plugins;
+};
+
+int UsageError(const std::string& reason) {
+    std::fprintf(stderr,
+                 "gamesim serve: %s\nusage: gamesim serve [--port N] [--plugins DIR] "
+                 "[--dir GAMEDIR] [PLUGIN...]\n",
+                 reason.c_str());
+    return 2;
+}
+
+// The page's files, by the path they are served at.
+struct PageFile {
+    const char* path;
+    const char* file;
+    const char* type;
+};
+const PageFile PageFiles[] = {
+    {"/", "index.html", "text/html; charset=utf-8"},
+    {"/sandbox.css", "sandbox.css", "text/css; charset=utf-8"},
+    {"/sandbox.js", "sandbox.js", "text/javascript; charset=utf-8"},
+    {"/screen.js", "screen.js", "text/javascript; charset=utf-8"},
+    {"/world_map.js", "world_map.js", "text/javascript; charset=utf-8"},
+    {"/keys.js", "keys.js", "text/javascript; charset=utf-8"},
+    {"/panel.js", "panel.js", "text/javascript; charset=utf-8"},
+};
+
+bool ReadFile(const fs::path& path, std::string* text) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    *text = content.str();
+    return static_cast<bool>(in);
+}
+
+// The places `at KIND N` stands at, for the page's list and map.
+std::string PlacesJson() {
+    Json places = Json::array();
+    for (const char* kind : {"store", "restaurant", "fridge", "motel"}) {
+        for (int n = 1; n <= TriggerPointCount(kind); ++n) {
+            const TriggerPoint point = TriggerPointOf(kind, n);
+            places.push_back(Json{
+                {"kind", kind}, {"number", n}, {"x", point.x}, {"y", point.y}, {"z", point.z}});
+        }
+    }
+    return places.dump();
+}
+
+void Answer(httplib::Response& response, const SandboxAnswer& answer) {
+    response.status = answer.status;
+    response.set_content(answer.body +
+                             (answer.body.empty() || answer.body.back() == '\n' ? "" : "\n"),
+                         "text/plain; charset=utf-8");
+}
+
+void Routes(httplib::Server& server, SandboxGame& game, const std::vector<std::string>& pages) {
+    for (std::size_t i = 0; i < std::size(PageFiles); ++i) {
+        const std::string& content = pages[i];
+        const char* type = PageFiles[i].type;
+        server.Get(PageFiles[i].path,
+                   [&content, type](const httplib::Request&, httplib::Response& response) {
+                       response.set_header("Cache-Control", "no-store");
+                       response.set_content(content, type);
+                   });
+    }
+    const std::string places = PlacesJson();
+    server.Get("/api/places", [places](const httplib::Request&, httplib::Response& response) {
+        response.set_content(places, "application/json");
+    });
+    server.Post("/api/command",
+                [&game](const httplib::Request& request, httplib::Response& response) {
+                    Answer(response, game.Perform(request.body));
+                });
+    server.Post("/api/restart",
+                [&game](const httplib::Request& request, httplib::Response& response) {
+                    // {"settings": "text of Larderwick.ini"} writes it first; {"settings": null}
+                    // keeps it.
+                    const Json body = Json::parse(request.body, nullptr, false);
+                    if (body.is_discarded() || !body.is_object() || !body.contains("settings") ||
+                        !(body["settings"].is_null() || body["settings"].is_string())) {
+                        Answer(response, {400, "expected {\"settings\": TEXT or null}"});
+                        return;
+                    }
+                    if (body["settings"].is_null()) {
+                        Answer(response, game.Restart(nullptr));
+                    } else {
+                        const std::string settings = body["settings"].get<std::string>();
+                        Answer(response, game.Restart(&settings));
+                    }
+                });
+    server.Get("/api/recording", [&game](const httplib::Request&, httplib::Response& response) {
+        Answer(response, game.Download());
+        if (response.status == 200) {
+            response.set_header("Content-Disposition", "attachment; filename=\"sandbox.scn\"");
+        }
+    });
+    auto streams = std::make_shared<std::atomic<int>>(0);
+    server.Get("/api/stream",
+               [&game, streams](const httplib::Request&, httplib::Response& response) {
+                   if (++*streams > MostStreams) {
+                       --*streams;
+                       Answer(response, {503, "too many pages are open"});
+                       return;
+                   }
+                   auto cursor = std::make_shared<StreamCursor>();
+                   response.set_header("Cache-Control", "no-store");
+                   response.set_chunked_content_provider(
+                       "text/event-stream",
+                       [&game, cursor](std::size_t, httplib::DataSink& sink) {
+                           std::string message;
+                           if (game.NextMessage(cursor.get(), &message, std::chrono::seconds(1))) {
+                               message = "data: " + message + "\n\n";
+                               return sink.write(message.data(), message.size());
+                           }
+                           if (game.Stopping()) {
+                               return false;
+                           }
+                           static const char still[] = ": still here\n\n";
+                           return sink.write(still, sizeof(still) - 1);
+                       },
+                       [streams](bool) { --*streams; });
+               });
+}
+
+bool ParseOptions(int argc, char** argv, ServeOptions* options, int* status) {
+    options->pluginDirectory = ExecutableDirectory();
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--port" || word == "--plugins" || word == "--dir") {
+            if (i + 1 >= argc) {
+                *status = UsageError(word + " needs a value");
+                return false;
+            }
+            const std::string value = argv[++i];
+            if (word == "--port") {
+                const bool digits = !value.empty() && value.size() <= 5 &&
+                                    value.find_first_not_of("0123456789") == std::string::npos;
+                if (!digits || std::stoi(value) > 65535) {
+                    *status = UsageError("--port takes 0 to 65535 (0: any free port), not \"" +
+                                         value + "\"");
+                    return false;
+                }
+                options->port = std::stoi(value);
+            } else {
+                (word == "--plugins" ? options->pluginDirectory : options->gameDirectory) = value;
+            }
+        } else if (word.rfind("-", 0) == 0) {
+            *status = UsageError("unknown option \"" + word + "\"");
+            return false;
+        } else {
+            options->plugins.push_back(word);
+        }
+    }
+    if (options->plugins.empty()) {
+        options->plugins = {"Larderwick", "Supperwell"};
+    }
+    for (const std::string& name : options->plugins) {
+        const fs::path path = fs::path(options->pluginDirectory) / PluginFileName(name);
+        std::error_code failed;
+        if (!fs::is_regular_file(path, failed)) {
+            std::fprintf(stderr, "gamesim serve: no plug-in %s at %s\n", name.c_str(),
+                         path.string().c_str());
+            *status = 2;
+            return false;
+        }
+    }
+    options->pluginDirectory = fs::absolute(options->pluginDirectory).string();
+    return true;
+}
+
+} // namespace
+
+int Serve(int argc, char** argv) {
+    ServeOptions options;
+    int status = 0;
+    if (!ParseOptions(argc, argv, &options, &status)) {
+        return status;
+    }
+    const fs::path pageFolder = fs::path(LW_SOURCE_DIR) / "gamesim" / "sandbox";
+    std::vector<std::string> pages(std::size(PageFiles));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!ReadFile(pageFolder / PageFiles[i].file, &pages[i])) {
+            std::fprintf(stderr, "gamesim serve: cannot read the page %s\n",
+                         (pageFolder / PageFiles[i].file).string().c_str());
+            return 2;
+        }
+    }
+
+    httplib::Server server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(MostStreams + 8); };
+    server.set_payload_max_length(LargestRequestBody);
+    server.set_read_timeout(5);
+    server.set_write_timeout(5);
+    server.set_keep_alive_timeout(2);
+    // The library's default, SO_REUSEPORT, would let a second server share a port that is in
+    // use; SO_REUSEADDR alone still takes a port left in TIME_WAIT by a server just stopped.
+    server.set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
+    // Loopback only: the sandbox runs plug-ins and writes a game folder on this machine.
+    int port = options.port;
+    const bool bound = port == 0 ? (port = server.bind_to_any_port("127.0.0.1")) > 0
+                                 : server.bind_to_port("127.0.0.1", port);
+    if (!bound) {
+        std::fprintf(stderr, "gamesim serve: cannot listen on 127.0.0.1:%d: the port is taken\n",
+                     options.port);
+        return 2;
+    }
+
+    const bool temporary = options.gameDirectory.empty();
+    const std::string gameDirectory =
+        temporary ? MakeTemporaryDirectory() : fs::absolute(options.gameDirectory).string();
+    std::error_code made;
+    fs::create_directories(gameDirectory, made);
+    int result = 0;
+    {
+        SandboxGame game(SandboxOptions{options.pluginDirectory, gameDirectory, options.plugins});
+        std::string error;
+        if (!game.Open(&error)) {
+            std::fprintf(stderr, "gamesim serve: %s\n", error.c_str());
+            result = 2;
+        } else {
+            Routes(server, game, pages);
+            std::signal(SIGINT, RequestStop);
+            std::signal(SIGTERM, RequestStop);
+            std::signal(SIGPIPE, SIG_IGN);
+            std::thread listening([&server] { server.listen_after_bind(); });
+            // A stop before the server runs would not reach it, and the join would wait forever.
+            for (int i = 0; i < 500 && !server.is_running(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            std::printf("gamesim serve: open http://127.0.0.1:%d/ (game folder %s; Ctrl+C stops)\n",
+                        port, gameDirectory.c_str());
+            std::fflush(stdout);
+            game.Play(stopRequested);
+            server.stop();
+            listening.join();
+            std::printf("gamesim serve: stopped\n");
+        }
+    }
+    if (temporary) {
+        std::error_code removed;
+        fs::remove_all(gameDirectory, removed);
+    }
+    return result;
+}

@@ -1,0 +1,124 @@
+// Starting and stopping `gamesim serve` for the sandbox tests: a free port picked by the server
+// itself (--port 0), the address read from its first line, every wait bounded.
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+
+export const gamesim = process.env.GAMESIM;
+if (!gamesim) throw new Error("GAMESIM must name the gamesim executable");
+
+// Runs gamesim with `args` until it exits or `ms` pass; resolves with its status and output.
+export function runGamesim(args, ms = 20000) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(gamesim, args, { stdio: ["ignore", "pipe", "pipe"] });
+    let out = "", err = "";
+    child.stdout.on("data", (d) => (out += d));
+    child.stderr.on("data", (d) => (err += d));
+    const timer = setTimeout(() => {
+      child.kill("SIGKILL");
+      reject(new Error(`gamesim ${args.join(" ")} took longer than ${ms} ms`));
+    }, ms);
+    child.on("exit", (status, signal) => {
+      clearTimeout(timer);
+      resolve({ status, signal, out, err });
+    });
+  });
+}
+
+// A running `gamesim serve` in a game folder the test made (or, with `ownFolder`, the one the
+// server makes itself).
+export async function startServer(options = {}) {
+  const dir = options.ownFolder ? null : mkdtempSync(path.join(tmpdir(), "sandbox-test-"));
+  const args = ["serve", "--port", "0", ...(dir ? ["--dir", dir] : [])];
+  const child = spawn(gamesim, args, { stdio: ["ignore", "pipe", "pipe"] });
+  let out = "", err = "";
+  child.stdout.on("data", (d) => (out += d));
+  child.stderr.on("data", (d) => (err += d));
+  const exited = new Promise((resolve) => child.on("exit", (status, signal) => resolve({ status, signal })));
+  const address = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`no address from gamesim serve: ${out}${err}`)), 15000);
+    const look = () => {
+      const match = /open (http:\/\/127\.0\.0\.1:\d+\/)/.exec(out);
+      if (match) {
+        clearTimeout(timer);
+        resolve(match[1]);
+      }
+    };
+    child.stdout.on("data", look);
+    exited.then((how) => {
+      clearTimeout(timer);
+      reject(new Error(`gamesim serve exited (${JSON.stringify(how)}): ${out}${err}`));
+    });
+  });
+  return {
+    address,
+    dir,
+    child,
+    exited,
+    output: () => out + err,
+    // Ctrl+C, as a user stops it; resolves with how it ended.
+    async stop() {
+      if (child.exitCode === null && child.signalCode === null) child.kill("SIGINT");
+      const timer = setTimeout(() => child.kill("SIGKILL"), 10000);
+      const how = await exited;
+      clearTimeout(timer);
+      if (dir) rmSync(dir, { recursive: true, force: true });
+      return how;
+    },
+  };
+}
+
+// The server's stream of frames, read message by message.
+export class Stream {
+  constructor(address) {
+    this.address = address;
+    this.controller = new AbortController();
+    this.buffer = "";
+    this.decoder = new TextDecoder();
+  }
+
+  async open() {
+    const response = await fetch(`${this.address}api/stream`, { signal: this.controller.signal });
+    if (response.status !== 200) throw new Error(`the stream answered ${response.status}`);
+    this.reader = response.body.getReader();
+    return this;
+  }
+
+  // The next message, parsed; comments (the keep-alive lines) are skipped.
+  async next() {
+    for (;;) {
+      const end = this.buffer.indexOf("\n\n");
+      if (end >= 0) {
+        const event = this.buffer.slice(0, end);
+        this.buffer = this.buffer.slice(end + 2);
+        if (event.startsWith("data: ")) return JSON.parse(event.slice(6));
+        continue;
+      }
+      const { value, done } = await this.reader.read();
+      if (done) throw new Error("the stream ended");
+      this.buffer += this.decoder.decode(value, { stream: true });
+    }
+  }
+
+  // The first message whose state passes `test`, within `ms`.
+  async until(test, ms = 10000) {
+    const deadline = Date.now() + ms;
+    let last;
+    while (Date.now() < deadline) {
+      last = await this.next();
+      if (test(last.state, last)) return last;
+    }
+    throw new Error(`no frame passed the test in ${ms} ms; the last: ${JSON.stringify(last?.state)}`);
+  }
+
+  close() {
+    this.controller.abort();
+  }
+}
+
+// Sends one scenario line as the page does; resolves with the status and the answer's text.
+export async function command(address, line) {
+  const response = await fetch(`${address}api/command`, { method: "POST", body: line });
+  return { status: response.status, text: await response.text() };
+}
