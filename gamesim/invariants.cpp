@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "characters.h"
 #include "game.h"
 #include "native_table.h"
 #include "profile_text.h"
@@ -24,8 +25,6 @@ const ItemRule Items[6] = {
     {"PnQ", 1, 1, 10}, {"Ego", 2, 1, 10}, {"Met", 4, 1, 10},
     {"Eco", 5, 1, 10}, {"Pis", 5, 1, 10}, {"Smo", 7, 5, 6},
 };
-const char* const CharacterNames[3] = {"Michael", "Franklin", "Trevor"};
-const char* const CashStats[3] = {"SP0_TOTAL_CASH", "SP1_TOTAL_CASH", "SP2_TOTAL_CASH"};
 
 // The longest each plug-in goes without calling the game: Larderwick loading a drunk character
 // (5000 ms); Supperwell's fade back in and rest after a meal or a night, straight into the rest
@@ -46,16 +45,6 @@ constexpr int VkReturn = 0x0D, VkNumpad5 = 0x65;
 #define LW_WATCHED_HASH(name, hash, ...) constexpr std::uint64_t Hash_##name = hash;
 LW_NATIVE_TABLE(LW_WATCHED_HASH)
 #undef LW_WATCHED_HASH
-
-int CharacterOfModel(const std::string& model) {
-    const char* const models[3] = {"player_zero", "player_one", "player_two"};
-    for (int c = 0; c < 3; ++c) {
-        if (model == models[c]) {
-            return c;
-        }
-    }
-    return -1;
-}
 
 // The inventory line's count: the digits after its last tab.
 bool ShownCount(const std::string& line, long long* count) {
@@ -100,7 +89,7 @@ void InvariantChecker::PluginsLoaded() {
     for (int item = 0; item < 6; ++item) {
         for (int c = 0; c < 3; ++c) {
             counts_[c][item] =
-                ProfileReadInt(savedText_, Items[item].section, CharacterNames[c], 0);
+                ProfileReadInt(savedText_, Items[item].section, Characters[c].title, 0);
         }
     }
     countsKnown_ = larderwick_ >= 0;
@@ -158,7 +147,7 @@ void InvariantChecker::ObserveCall(const NativeCall& call) {
     }
     if (call.hash == Hash_STAT_SET_INT) {
         for (int c = 0; c < 3; ++c) {
-            if (call.U32(0) != GameHash(CashStats[c])) {
+            if (call.U32(0) != GameHash(Characters[c].cashStat)) {
                 continue;
             }
             const auto stat = game_.world.stats.find(call.U32(0));
@@ -180,7 +169,7 @@ void InvariantChecker::ObserveCall(const NativeCall& call) {
 }
 
 void InvariantChecker::CashWritten(int plugin, int character, long long before, long long after) {
-    const std::string who = std::string(CharacterNames[character]) + "'s cash";
+    const std::string who = std::string(Characters[character].title) + "'s cash";
     const long long price = before - after;
     if (price <= 0) {
         Break(who + " rose from " + std::to_string(before) + " to " + std::to_string(after));
@@ -220,12 +209,13 @@ void InvariantChecker::CashWritten(int plugin, int character, long long before, 
     }
     if (character != menuOwner_) {
         Break(who + " paid for " + rule.section + " in a menu opened on " +
-              (menuOwner_ < 0 ? std::string("nobody") : CharacterNames[menuOwner_]) + "'s counts");
+              (menuOwner_ < 0 ? std::string("nobody") : Characters[menuOwner_].title) +
+              "'s counts");
         return;
     }
     long long& count = counts_[character][item];
     if (count >= rule.cap) {
-        Break(std::string(CharacterNames[character]) + " bought " + rule.section + " holding " +
+        Break(std::string(Characters[character].title) + " bought " + rule.section + " holding " +
               std::to_string(count) + ", at its cap");
         return;
     }
@@ -246,7 +236,7 @@ void InvariantChecker::Consumed(int line) {
     }
     long long& count = counts_[menuOwner_][line];
     if (count < 1) {
-        Break(std::string(CharacterNames[menuOwner_]) + " consumed " + Items[line].section +
+        Break(std::string(Characters[menuOwner_].title) + " consumed " + Items[line].section +
               std::string(" holding ") + std::to_string(count));
         return;
     }
@@ -268,7 +258,7 @@ void InvariantChecker::CheckShownCounts() {
         }
         if (!ShownCount(view.lines[line], &shown) || shown != held) {
             Break("the inventory menu shows \"" + view.lines[line] + "\" while " +
-                  CharacterNames[menuOwner_] + " holds " + std::to_string(held) + " " +
+                  Characters[menuOwner_].title + " holds " + std::to_string(held) + " " +
                   Items[line].section);
             return;
         }
@@ -284,10 +274,10 @@ void InvariantChecker::CheckSavedFile() {
     ++tally_.savesChecked;
     for (int item = 0; item < 6; ++item) {
         for (int c = 0; c < 3; ++c) {
-            const int saved = ProfileReadInt(text, Items[item].section, CharacterNames[c], 0);
+            const int saved = ProfileReadInt(text, Items[item].section, Characters[c].title, 0);
             if (saved != Wrapped(counts_[c][item])) {
                 Break(std::string("the saved file has ") + Items[item].section + " " +
-                      CharacterNames[c] + "=" + std::to_string(saved) + ", the character holds " +
+                      Characters[c].title + "=" + std::to_string(saved) + ", the character holds " +
                       std::to_string(counts_[c][item]));
                 return;
             }

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "characters.h"
 #include "game.h"
 #include "platform.h"
 #include "sandbox_frame.h"
@@ -90,9 +91,8 @@ SandboxGame::~SandboxGame() = default;
 
 bool SandboxGame::Open(std::string* error) {
     World opening;
-    static const char* const stats[] = {"SP0_TOTAL_CASH", "SP1_TOTAL_CASH", "SP2_TOTAL_CASH"};
-    for (const char* stat : stats) {
-        opening.stats[GameHash(stat)] = 500;
+    for (const CharacterNames& character : Characters) {
+        opening.stats[GameHash(character.cashStat)] = 500;
     }
     // A Larderwick.ini already in the game folder is written again by the opening's `file`
     // command, so that the recording brings it along.

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "characters.h"
 #include "sandbox_requests.h"
 #include "state_json.h"
 
@@ -80,24 +81,16 @@ std::string Recording::Text(const Game& game) const {
 
 std::vector<std::string> WorldLines(const World& world) {
     const PlayerState& player = world.player;
-    static const char* const characters[][2] = {
-        {"player_zero", "michael"}, {"player_one", "franklin"}, {"player_two", "trevor"}};
-    std::string model = ScenarioName(player.model);
-    for (const auto& c : characters) {
-        if (player.model == c[0]) {
-            model = c[1];
-        }
-    }
+    const int character = CharacterOfModel(player.model);
+    const std::string model =
+        character >= 0 ? Characters[character].word : ScenarioName(player.model);
     std::vector<std::string> lines = {
         "player " + model,
         "at " + FloatText(player.x) + " " + FloatText(player.y) + " " + FloatText(player.z),
     };
-    static const char* const cash[][2] = {{"michael", "SP0_TOTAL_CASH"},
-                                          {"franklin", "SP1_TOTAL_CASH"},
-                                          {"trevor", "SP2_TOTAL_CASH"}};
-    for (const auto& c : cash) {
-        const auto stat = world.stats.find(GameHash(c[1]));
-        lines.push_back(std::string("cash ") + c[0] + " " +
+    for (const CharacterNames& c : Characters) {
+        const auto stat = world.stats.find(GameHash(c.cashStat));
+        lines.push_back(std::string("cash ") + c.word + " " +
                         std::to_string(stat == world.stats.end() ? 0 : stat->second));
     }
     const auto onOff = [](bool on) { return on ? " on" : " off"; };

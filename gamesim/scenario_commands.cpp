@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "characters.h"
 #include "scenario_syntax.h"
 #include "trigger_points.h"
 
@@ -35,12 +36,10 @@ static bool ParseOnOff(const Args& a) {
 }
 
 static bool ParsePlayer(const Args& a) {
-    static const char* const characters[][2] = {
-        {"michael", "player_zero"}, {"franklin", "player_one"}, {"trevor", "player_two"}};
     a.command->word = a[0];
-    for (const auto& c : characters) {
-        if (a[0] == c[0]) {
-            a.command->word = c[1];
+    for (const CharacterNames& c : Characters) {
+        if (a[0] == c.word) {
+            a.command->word = c.model;
         }
     }
     return !a[0].empty() || a.Fail("the model name is empty");

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "characters.h"
 #include "expectation.h"
 #include "game.h"
 #include "invariants.h"
@@ -184,8 +185,7 @@ int WritePicture(Play& play, const Command& command) {
 }
 
 void SetCash(World& world, int character, int amount) {
-    static const char* const stats[] = {"SP0_TOTAL_CASH", "SP1_TOTAL_CASH", "SP2_TOTAL_CASH"};
-    world.stats[GameHash(stats[character])] = amount;
+    world.stats[GameHash(Characters[character].cashStat)] = amount;
 }
 
 void StandAt(PlayerState& player, const TriggerPoint& point, const float* offset) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <vector>
 
+#include "characters.h"
 #include "game.h"
 #include "invariants.h"
 #include "scenario.h"
@@ -43,7 +44,6 @@ class Random {
     std::uint64_t state_;
 };
 
-const char* const Characters[] = {"michael", "franklin", "trevor"};
 const char* const OtherModels[] = {"a_c_chop", "mp_m_freemode_01"};
 const char* const MenuKeys[] = {"NUMPAD5", "NUMPAD0", "NUMPAD8", "NUMPAD2", "RETURN",
                                 "BACK",    "ALT",     "LEFT",    "RIGHT"};
@@ -174,7 +174,6 @@ void Soak::ReleaseDueKeys() {
 // below zero. Sometimes another menu key or the short caption layout.
 void Soak::StartingFile() {
     static const char* const Sections[] = {"PnQ", "Ego", "Met", "Eco", "Pis", "Smo"};
-    static const char* const Names[] = {"Michael", "Franklin", "Trevor"};
     std::string text = "file Larderwick.ini\n";
     if (random_.Chance(30)) {
         static const char* const keys[][2] = {{"77", "M"}, {"74", "J"}, {"107", "107"}};
@@ -185,12 +184,12 @@ void Soak::StartingFile() {
     }
     for (const char* section : Sections) {
         text += std::string("[") + section + "]\n";
-        for (const char* name : Names) {
+        for (const CharacterNames& character : Characters) {
             long long count = random_.Between(0, 10);
             if (random_.Chance(5)) {
                 count = random_.Pick({11ll, 12ll, 25ll, -1ll, -3ll});
             }
-            text += std::string(name) + "=" + std::to_string(count) + "\n";
+            text += std::string(character.title) + "=" + std::to_string(count) + "\n";
         }
     }
     Say(text + "end");
@@ -215,7 +214,7 @@ void Soak::AtPlace() {
 // Now and then another character, or another model, with a menu open.
 void Soak::SwitchNow(int percent) {
     if (random_.Chance(percent)) {
-        Become(random_.Chance(80) ? random_.Pick(Characters) : random_.Pick(OtherModels));
+        Become(random_.Chance(80) ? random_.Pick(Characters).word : random_.Pick(OtherModels));
     }
 }
 
@@ -300,7 +299,7 @@ void Soak::OneAction() {
         const std::string key = random_.Chance(50) ? menuKey_ : "E";
         Say("down " + key);
         Run(random_.Between(1, 5));
-        Become(random_.Pick(Characters));
+        Become(random_.Pick(Characters).word);
         Say("up " + key);
     } else if (roll <= 60) {
         const bool dead = random_.Chance(50);
@@ -318,7 +317,7 @@ void Soak::OneAction() {
         Say(std::string("vehicle ") + (random_.Chance(50) ? "on" : "off"));
     } else if (roll <= 68) {
         const long long top = random_.Pick({8ll, 300ll, 5000ll});
-        Say(std::string("cash ") + random_.Pick(Characters) + " " +
+        Say(std::string("cash ") + random_.Pick(Characters).word + " " +
             std::to_string(random_.Between(0, top)));
     } else if (roll <= 70) {
         Say(std::string("clock ") + std::to_string(random_.Between(0, 23)) + ":" +
@@ -359,7 +358,7 @@ int Soak::Play() {
     StartingFile();
     Say("plugin Larderwick");
     Say("plugin Supperwell");
-    Become(random_.Pick(Characters));
+    Become(random_.Pick(Characters).word);
     Say(std::string("cash michael ") + std::to_string(random_.Between(0, 300)));
     Say(std::string("cash franklin ") + std::to_string(random_.Between(0, 300)));
     Say(std::string("cash trevor ") + std::to_string(random_.Between(0, 300)));

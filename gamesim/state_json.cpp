@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "characters.h"
+
 // A 32-bit float as the shortest decimal that reads back as the same float, so 33.96f shows as
 // 33.96 rather than 33.959999084472656.
 static double Shortest(float value) {
@@ -65,13 +67,10 @@ Json PlayerObject(const PlayerState& p) {
 }
 
 Json CashObject(const World& world) {
-    static const char* const characters[][2] = {{"michael", "SP0_TOTAL_CASH"},
-                                                {"franklin", "SP1_TOTAL_CASH"},
-                                                {"trevor", "SP2_TOTAL_CASH"}};
     Json cash = Json::object();
-    for (const auto& c : characters) {
-        const auto stat = world.stats.find(GameHash(c[1]));
-        cash[c[0]] = stat == world.stats.end() ? 0 : stat->second;
+    for (const CharacterNames& c : Characters) {
+        const auto stat = world.stats.find(GameHash(c.cashStat));
+        cash[c.word] = stat == world.stats.end() ? 0 : stat->second;
     }
     return cash;
 }
