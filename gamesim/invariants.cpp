@@ -3,13 +3,12 @@
 #include "invariants.h"
 
 #include <climits>
-#include <fstream>
-#include <iterator>
 
 #include "characters.h"
 #include "game.h"
 #include "native_table.h"
 #include "profile_text.h"
+#include "whole_file.h"
 #include "world.h"
 
 namespace {
@@ -63,8 +62,9 @@ bool ShownCount(const std::string& line, long long* count) {
 }
 
 std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string text;
+    ReadWholeFile(path, &text);
+    return text;
 }
 
 int Wrapped(long long count) {

@@ -2,8 +2,6 @@
 #include "sandbox_game.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "characters.h"
@@ -11,6 +9,7 @@
 #include "platform.h"
 #include "sandbox_frame.h"
 #include "sandbox_requests.h"
+#include "whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -50,10 +49,9 @@ bool ReadSettingsFile(const std::string& gameDirectory, std::string* text, bool*
     if (!fs::is_regular_file(path, failed)) {
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    *text = content.str();
+    if (!ReadWholeFile(path, text)) {
+        return false;
+    }
     *readOnly =
         (fs::status(path, failed).permissions() & fs::perms::owner_write) == fs::perms::none;
     return true;

@@ -4,10 +4,8 @@
 // ever sees well-formed commands.
 #include "scenario.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "scenario_syntax.h"
+#include "whole_file.h"
 
 using namespace scenario_syntax;
 
@@ -87,12 +85,10 @@ bool ParseScenario(const std::string& path, const std::string& text, Scenario* s
 }
 
 bool LoadScenario(const std::string& path, Scenario* scenario, ScenarioError* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadWholeFile(path, &text)) {
         *error = ScenarioError{path, 0, "cannot read the file"};
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseScenario(path, text.str(), scenario, error);
+    return ParseScenario(path, text, scenario, error);
 }

@@ -10,14 +10,13 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "platform.h"
 #include "sandbox_game.h"
 #include "trigger_points.h"
+#include "whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -63,14 +62,6 @@ const PageFile PageFiles[] = {
     {"/keys.js", "keys.js", "text/javascript; charset=utf-8"},
     {"/panel.js", "panel.js", "text/javascript; charset=utf-8"},
 };
-
-bool ReadFile(const fs::path& path, std::string* text) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    *text = content.str();
-    return static_cast<bool>(in);
-}
 
 // The places `at KIND N` stands at, for the page's list and map.
 std::string PlacesJson() {
@@ -218,7 +209,7 @@ int Serve(int argc, char** argv) {
     const fs::path pageFolder = fs::path(LW_SOURCE_DIR) / "gamesim" / "sandbox";
     std::vector<std::string> pages(std::size(PageFiles));
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (!ReadFile(pageFolder / PageFiles[i].file, &pages[i])) {
+        if (!ReadWholeFile(pageFolder / PageFiles[i].file, &pages[i])) {
             std::fprintf(stderr, "gamesim serve: cannot read the page %s\n",
                          (pageFolder / PageFiles[i].file).string().c_str());
             return 2;

@@ -8,10 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "characters.h"
+#include "whole_file.h"
 
 // A 32-bit float as the shortest decimal that reads back as the same float, so 33.96f shows as
 // 33.96 rather than 33.959999084472656.
@@ -159,10 +158,9 @@ static Json FilesObject(const std::string& directory) {
     }
     std::sort(paths.begin(), paths.end());
     for (const auto& path : paths) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        files[path.filename().string()] = text.str();
+        std::string text;
+        ReadWholeFile(path, &text);
+        files[path.filename().string()] = text;
     }
     return files;
 }
