@@ -25,7 +25,9 @@ Fibre::Fibre(Entry entry, void* argument, std::size_t stackSize) : impl_(new Imp
 
 // A script's fibre never finishes: dropping it unwinds the script's stack from where it last
 // yielded, which only runs the destructors of the script's locals.
-Fibre::~Fibre() { delete impl_; }
+Fibre::~Fibre() {
+    delete impl_;
+}
 
 void Fibre::Resume() {
     Impl* previous = running_;
