@@ -95,6 +95,7 @@ struct PlayerState {
     std::uint32_t modelHash = 0x0D7114C9;
     int ped = 1;
     float x = 0, y = 0, z = 0;
+    float heading = 0; // degrees from north, counter-clockwise (west is 90) as the game counts
     int health = 200, maxHealth = 200;
     int wanted = 0;
     bool inVehicle = false, dead = false, arrested = false, frozen = false;

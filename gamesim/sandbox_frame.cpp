@@ -39,7 +39,10 @@ Json PageFrame(const Game& game) {
     Json screen = ScreenObject(game);
     screen["layout"] = TextLayouts(world);
     screen["resolution"] = Json::array({world.screenWidth, world.screenHeight});
-    return Json{{"frame", game.Frame()},       {"player", PlayerObject(world.player)},
+    // The heading is the page's alone: the state document a scenario checks has no such field.
+    Json player = PlayerObject(world.player);
+    player["heading"] = Shortest(world.player.heading);
+    return Json{{"frame", game.Frame()},       {"player", std::move(player)},
                 {"cash", CashObject(world)},   {"clock", ClockObject(world.clock)},
                 {"screen", std::move(screen)}, {"blips", BlipsArray(game)}};
 }

@@ -12,9 +12,7 @@
 #include "characters.h"
 #include "whole_file.h"
 
-// A 32-bit float as the shortest decimal that reads back as the same float, so 33.96f shows as
-// 33.96 rather than 33.959999084472656.
-static double Shortest(float value) {
+double Shortest(float value) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof(text) - 1, value);
     *result.ptr = '\0';

@@ -15,5 +15,9 @@ Json ClockObject(const GameClock& clock);
 Json ScreenObject(const Game& game);
 Json BlipsArray(const Game& game);
 
+// A 32-bit float as the shortest decimal that reads back as the same float, so 33.96f shows as
+// 33.96 rather than 33.959999084472656.
+double Shortest(float value);
+
 // The plug-in's name for a plug-in index of the world's records, or null for none.
 Json PluginName(const Game& game, int plugin);

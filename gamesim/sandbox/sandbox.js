@@ -122,7 +122,7 @@ function showStatus(state) {
     ["Clock", `${two(c.hour)}:${two(c.minute)}:${two(c.second)}`],
     ["Date", `${c.year}-${two(c.month)}-${two(c.day)}`],
     ["Position", `${p.x.toFixed(2)}, ${p.y.toFixed(2)}, ${p.z.toFixed(2)}`],
-    ["Frame", state.frame], ["In a vehicle", p.in_vehicle ? "yes" : "no"],
+    ["Heading", `${p.heading.toFixed(0)}°`], ["Frame", state.frame], ["In a vehicle", p.in_vehicle ? "yes" : "no"],
     ["Frozen", p.frozen ? "yes" : "no"], ["Last sound", sandbox.sound || "none"],
   ];
   $("status").replaceChildren(...rows.flatMap(([name, value]) => [

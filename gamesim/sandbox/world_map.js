@@ -1,6 +1,7 @@
 // The map of the world as `gamesim map` draws it, smaller: x from -4000 to 4500 and y from -4000
 // to 8000 (north up) on a 1000 m grid, the blips by sprite (52 green, 93 orange, 374 purple,
-// others grey), the markers of the last frame as small squares, the player as a red pin.
+// others grey), the markers of the last frame as small squares, the player as a red arrow the
+// way they face.
 const west = -4000, east = 4500, south = -4000, north = 8000;
 const spriteColours = { 52: "rgb(26, 153, 51)", 93: "rgb(242, 140, 26)", 374: "rgb(140, 64, 191)" };
 
@@ -47,17 +48,24 @@ export function drawMap(canvas, state) {
     const [px, py] = mapPoint(canvas, b.x, b.y);
     dot(ctx, px, py, 4, spriteColours[b.sprite] || "rgb(102, 102, 102)");
   }
+  // The player: a red arrow on their spot, pointing where they face (the game counts the heading
+  // in degrees counter-clockwise from north; the canvas turns clockwise).
   const [px, py] = mapPoint(canvas, state.player.x, state.player.y);
+  ctx.save();
+  ctx.translate(px, py);
+  ctx.rotate((-(state.player.heading || 0) * Math.PI) / 180);
   ctx.beginPath();
-  ctx.moveTo(px, py);
-  ctx.lineTo(px - 6, py - 14);
-  ctx.lineTo(px + 6, py - 14);
+  ctx.moveTo(0, -11);
+  ctx.lineTo(7, 8);
+  ctx.lineTo(0, 4);
+  ctx.lineTo(-7, 8);
   ctx.closePath();
   ctx.fillStyle = "rgb(217, 13, 13)";
   ctx.fill();
   ctx.strokeStyle = "white";
   ctx.lineWidth = 2;
   ctx.stroke();
+  ctx.restore();
 }
 
 // The place nearest a click on the map, when it is within a few pixels of it.

@@ -125,6 +125,32 @@ test("bad requests get a 4xx, change nothing, and the game plays on", { timeout:
   }
 });
 
+test("the stream carries the heading: the player faces the way a move went", { timeout: 30000 }, async () => {
+  const server = await startServer();
+  const stream = await new Stream(server.address).open();
+  try {
+    const cases = [
+      // [where to, heading after it] in the game's degrees: north 0, west 90, south 180, east 270
+      ["at 0 0 0", null],
+      ["at 0 10 0", 0],
+      ["at -10 10 0", 90],
+      ["at -10 0 0", 180],
+      ["at 0 0 0", 270],
+      ["at 10 10 0", 315],
+      ["at 10 10 30", 315], // straight up: still facing as before
+    ];
+    for (const [line, heading] of cases) {
+      assert.equal((await command(server.address, line)).status, 200, line);
+      const [x, y, z] = line.split(" ").slice(1).map(Number);
+      const { state } = await stream.until((s) => s.player.x === x && s.player.y === y && s.player.z === z);
+      if (heading !== null) assert.equal(state.player.heading, heading, line);
+    }
+  } finally {
+    stream.close();
+    await server.stop();
+  }
+});
+
 test("a restart with an edited Larderwick.ini carries the world over and replays", { timeout: 60000 }, async () => {
   const server = await startServer();
   const stream = await new Stream(server.address).open();
