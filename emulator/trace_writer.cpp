@@ -6,13 +6,19 @@
 
 #include <cstring>
 
+#if LW_TRACE_BACKGROUND
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#endif
+
 #if defined(__SSE2__) && !defined(LW_TRACE_NO_SIMD)
 #include <emmintrin.h>
 #endif
 
 namespace {
 
-constexpr std::size_t BufferSize = 1 << 20;
+constexpr std::size_t BufferSize = 4 << 20;
 // The longest line's fixed part: frame, hash, argument count and separators.
 constexpr std::size_t FixedLineRoom = 20 + 1 + 18 + 1 + 1 + 11 + 1 + 1;
 constexpr std::size_t SlotRoom = 19; // ",0x" and 16 digits
@@ -75,6 +81,65 @@ char* PutText(char* out, std::string_view text) {
 
 } // namespace
 
+#if LW_TRACE_BACKGROUND
+// One block at a time: the game hands over a full buffer and goes on filling the spare; it
+// waits only when the thread is still writing the block before (the file system is the slower).
+struct TraceWriter::Background {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::unique_ptr<char[]> spare = std::make_unique<char[]>(BufferSize);
+    std::unique_ptr<char[]> block; // being written while set
+    std::size_t blockSize = 0;
+    std::FILE* blockFile = nullptr;
+    bool stopping = false;
+    std::thread thread{[this] { Run(); }};
+
+    ~Background() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return block || stopping; });
+            if (!block) {
+                return;
+            }
+            // The game touches neither the block nor the file until the block is given back.
+            lock.unlock();
+            std::fwrite(block.get(), 1, blockSize, blockFile);
+            lock.lock();
+            spare = std::move(block);
+            changed.notify_all();
+        }
+    }
+
+    // Waits for the block in hand to be written; then the file is the caller's again.
+    void WaitIdle() {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return !block; });
+    }
+
+    // Takes `full` to write and gives back the spare buffer to fill.
+    std::unique_ptr<char[]> Hand(std::unique_ptr<char[]> full, std::size_t size, std::FILE* file) {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return !block; });
+        block = std::move(full);
+        blockSize = size;
+        blockFile = file;
+        std::unique_ptr<char[]> next = std::move(spare);
+        lock.unlock();
+        changed.notify_all();
+        return next;
+    }
+};
+#endif
+
 TraceWriter::TraceWriter() = default;
 
 TraceWriter::~TraceWriter() {
@@ -86,10 +151,29 @@ void TraceWriter::SetFile(std::FILE* file) {
     file_ = file;
     if (file_ != nullptr && !buffer_) {
         buffer_ = std::make_unique<char[]>(BufferSize);
+#if LW_TRACE_BACKGROUND
+        background_ = std::make_unique<Background>();
+#endif
     }
 }
 
+void TraceWriter::WriteBlock() {
+    if (file_ != nullptr && used_ > 0) {
+#if LW_TRACE_BACKGROUND
+        buffer_ = background_->Hand(std::move(buffer_), used_, file_);
+#else
+        std::fwrite(buffer_.get(), 1, used_, file_);
+#endif
+    }
+    used_ = 0;
+}
+
 void TraceWriter::Flush() {
+#if LW_TRACE_BACKGROUND
+    if (background_) {
+        background_->WaitIdle();
+    }
+#endif
     if (file_ != nullptr && used_ > 0) {
         std::fwrite(buffer_.get(), 1, used_, file_);
     }
@@ -104,7 +188,7 @@ void TraceWriter::Line(std::uint64_t frame, std::string_view plugin, std::uint64
     const std::size_t room = FixedLineRoom + plugin.size() + name.size() +
                              SlotRoom * static_cast<std::size_t>(slotCount);
     if (BufferSize - used_ < room) {
-        Flush();
+        WriteBlock();
         if (room > BufferSize) {
             return; // a plug-in name longer than the whole buffer: nothing sensible to write
         }

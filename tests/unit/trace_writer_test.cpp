@@ -88,10 +88,11 @@ TEST(TraceWriter, WritesWhatPrintfWrote) {
     EXPECT_EQ(Written(calls), expected);
 }
 
-// More lines than the buffer holds: written out in blocks, in order, nothing lost.
+// More lines than the buffer holds many times over: written out in blocks (on Linux by the
+// writer's own thread while the next block fills), in order, nothing lost.
 TEST(TraceWriter, KeepsEveryLineAcrossManyBlocks) {
     std::vector<TracedCall> calls;
-    for (std::uint64_t frame = 0; frame < 6000; ++frame) {
+    for (std::uint64_t frame = 0; frame < 40000; ++frame) {
         calls.push_back({frame, "Larderwick", "DRAW_MARKER", 0x28477EC23D892089ull, 24,
                          std::vector<std::uint64_t>(24, frame)});
     }
@@ -99,8 +100,48 @@ TEST(TraceWriter, KeepsEveryLineAcrossManyBlocks) {
     for (const TracedCall& c : calls) {
         expected += Printed(c);
     }
-    ASSERT_GT(expected.size(), 2u << 20);
+    ASSERT_GT(expected.size(), 16u << 20);
     EXPECT_EQ(Written(calls), expected);
+}
+
+std::string Contents(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    char block[4096];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
+        text.append(block, got);
+    }
+    return text;
+}
+
+// A flush (the game makes one at every fault) puts every line so far in the file, blocks in
+// flight included; a new file gets only the lines after the switch, the old one all before it.
+TEST(TraceWriter, FlushAndSwitchKeepEachFilesLines) {
+    std::FILE* first = std::tmpfile();
+    std::FILE* second = std::tmpfile();
+    TraceWriter writer;
+    writer.SetFile(first);
+    std::string before, after;
+    const std::vector<std::uint64_t> slots(24, 0x5A);
+    for (std::uint64_t frame = 0; frame < 20000; ++frame) {
+        writer.Line(frame, "Larderwick", 0x28477EC23D892089ull, "DRAW_MARKER", 24, slots.data(),
+                    24);
+        before += Printed({frame, "Larderwick", "DRAW_MARKER", 0x28477EC23D892089ull, 24, slots});
+    }
+    writer.Flush();
+    EXPECT_EQ(Contents(first), before);
+    writer.SetFile(second);
+    for (std::uint64_t frame = 20000; frame < 30000; ++frame) {
+        writer.Line(frame, "Supperwell", 0x10, "X", 24, slots.data(), 24);
+        after += Printed({frame, "Supperwell", "X", 0x10, 24, slots});
+    }
+    writer.SetFile(nullptr);
+    EXPECT_EQ(Contents(first), before);
+    EXPECT_EQ(Contents(second), after);
+    std::fclose(first);
+    std::fclose(second);
 }
 
 } // namespace
