@@ -19,7 +19,7 @@ export function runGamesim(args, ms = 20000) {
       child.kill("SIGKILL");
       reject(new Error(`gamesim ${args.join(" ")} took longer than ${ms} ms`));
     }, ms);
-    child.on("exit", (status, signal) => {
+    child.on("close", (status, signal) => { // after the last of its output
       clearTimeout(timer);
       resolve({ status, signal, out, err });
     });
@@ -35,7 +35,8 @@ export async function startServer(options = {}) {
   let out = "", err = "";
   child.stdout.on("data", (d) => (out += d));
   child.stderr.on("data", (d) => (err += d));
-  const exited = new Promise((resolve) => child.on("exit", (status, signal) => resolve({ status, signal })));
+  // "close" rather than "exit": only then has the last of its output been read.
+  const exited = new Promise((resolve) => child.on("close", (status, signal) => resolve({ status, signal })));
   const address = await new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error(`no address from gamesim serve: ${out}${err}`)), 15000);
     const look = () => {
