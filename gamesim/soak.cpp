@@ -53,9 +53,9 @@ struct PlaceKind {
 };
 const PlaceKind Places[] = {{"store", 19}, {"restaurant", 9}, {"fridge", 6}, {"motel", 7}};
 
-class Soak {
+class SoakSession {
   public:
-    Soak(const SoakOptions& options, const std::string& scenarioPath)
+    SoakSession(const SoakOptions& options, const std::string& scenarioPath)
         : options_(options), random_(options.seed), path_(scenarioPath),
           runOptions_(RunOptionsFor(options)), session_(scenario_, runOptions_) {
         scenario_.path = scenarioPath;
@@ -106,7 +106,7 @@ class Soak {
 };
 
 // Every line is read by the scenario parser, so what is played is exactly what is kept.
-void Soak::Say(const std::string& text) {
+void SoakSession::Say(const std::string& text) {
     if (status_ != 0) {
         return;
     }
@@ -140,7 +140,7 @@ void Soak::Say(const std::string& text) {
     }
 }
 
-void Soak::Run(long long frames) {
+void SoakSession::Run(long long frames) {
     const std::uint64_t left = options_.frames > frame() ? options_.frames - frame() : 0;
     const std::uint64_t n = static_cast<std::uint64_t>(frames) < left ? frames : left;
     if (n > 0) {
@@ -148,18 +148,18 @@ void Soak::Run(long long frames) {
     }
 }
 
-void Soak::Tap(const std::string& key) {
+void SoakSession::Tap(const std::string& key) {
     if (!Done()) {
         Say("tap " + key);
     }
 }
 
-void Soak::Hold(const std::string& key, long long frames) {
+void SoakSession::Hold(const std::string& key, long long frames) {
     Say("down " + key);
     held_.push_back({key, frame() + static_cast<std::uint64_t>(frames)});
 }
 
-void Soak::ReleaseDueKeys() {
+void SoakSession::ReleaseDueKeys() {
     for (std::size_t i = 0; i < held_.size();) {
         if (held_[i].upAt <= frame()) {
             Say("up " + held_[i].key);
@@ -172,7 +172,7 @@ void Soak::ReleaseDueKeys() {
 
 // Counts mostly within what play makes, now and then one a hand-edit made: above the cap or
 // below zero. Sometimes another menu key or the short caption layout.
-void Soak::StartingFile() {
+void SoakSession::StartingFile() {
     static const char* const Sections[] = {"PnQ", "Ego", "Met", "Eco", "Pis", "Smo"};
     std::string text = "file Larderwick.ini\n";
     if (random_.Chance(30)) {
@@ -195,7 +195,7 @@ void Soak::StartingFile() {
     Say(text + "end");
 }
 
-void Soak::AtPlace() {
+void SoakSession::AtPlace() {
     const PlaceKind& kind = random_.Pick(Places);
     std::string line =
         std::string("at ") + kind.name + " " + std::to_string(random_.Between(1, kind.count));
@@ -212,18 +212,18 @@ void Soak::AtPlace() {
 }
 
 // Now and then another character, or another model, with a menu open.
-void Soak::SwitchNow(int percent) {
+void SoakSession::SwitchNow(int percent) {
     if (random_.Chance(percent)) {
         Become(random_.Chance(80) ? random_.Pick(Characters).word : random_.Pick(OtherModels));
     }
 }
 
-void Soak::Become(const std::string& model) {
+void SoakSession::Become(const std::string& model) {
     model_ = model;
     Say("player " + model);
 }
 
-void Soak::ShopVisit() {
+void SoakSession::ShopVisit() {
     Say(std::string("at store ") + std::to_string(random_.Between(1, 19)));
     Run(random_.Between(1, 3));
     Tap("E");
@@ -239,7 +239,7 @@ void Soak::ShopVisit() {
 }
 
 // A restaurant, a fridge or a motel, and E when there.
-void Soak::PlaceVisit() {
+void SoakSession::PlaceVisit() {
     static const PlaceKind served[] = {{"restaurant", 9}, {"fridge", 6}, {"motel", 7}};
     const PlaceKind& kind = random_.Pick(served);
     Say(std::string("at ") + kind.name + " " + std::to_string(random_.Between(1, kind.count)));
@@ -248,7 +248,7 @@ void Soak::PlaceVisit() {
     Run(random_.Between(1, 600));
 }
 
-void Soak::SnackVisit() {
+void SoakSession::SnackVisit() {
     Tap(menuKey_);
     Run(random_.Between(9, 20));
     for (long long n = random_.Between(1, 5); n > 0 && !Done(); --n) {
@@ -266,7 +266,7 @@ void Soak::SnackVisit() {
     }
 }
 
-void Soak::OneAction() {
+void SoakSession::OneAction() {
     const int roll = static_cast<int>(random_.Between(1, 100));
     if (roll <= 20) {
         static const char* const keys[] = {"E",       "E",      "NUMPAD5",  "NUMPAD0",  "NUMPAD8",
@@ -344,7 +344,7 @@ void Soak::OneAction() {
     Run(random_.Chance(50) ? random_.Between(0, 3) : random_.Between(1, 120));
 }
 
-int Soak::Play() {
+int SoakSession::Play() {
     out_.open(path_, std::ios::binary | std::ios::trunc);
     if (!out_) {
         std::fprintf(stderr, "gamesim soak: cannot write %s\n", path_.c_str());
@@ -399,6 +399,6 @@ int PlaySoak(const SoakOptions& options) {
     fs::create_directories(options.outDirectory, made);
     const fs::path path = fs::path(options.outDirectory) /
                           (std::string("soak-") + std::to_string(options.seed) + ".scn");
-    Soak soak(options, path.string());
+    SoakSession soak(options, path.string());
     return soak.Play();
 }
