@@ -39,6 +39,18 @@ std::string Printed(const TracedCall& c) {
     return line + "\n";
 }
 
+std::string Contents(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    char block[4096];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
+        text.append(block, got);
+    }
+    return text;
+}
+
 std::string Written(const std::vector<TracedCall>& calls) {
     std::FILE* file = std::tmpfile();
     TraceWriter writer;
@@ -48,13 +60,7 @@ std::string Written(const std::vector<TracedCall>& calls) {
                     static_cast<int>(c.slots.size()));
     }
     writer.SetFile(nullptr);
-    std::string text;
-    std::rewind(file);
-    char block[4096];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
-        text.append(block, got);
-    }
+    const std::string text = Contents(file);
     std::fclose(file);
     return text;
 }
@@ -102,18 +108,6 @@ TEST(TraceWriter, KeepsEveryLineAcrossManyBlocks) {
     }
     ASSERT_GT(expected.size(), 16u << 20);
     EXPECT_EQ(Written(calls), expected);
-}
-
-std::string Contents(std::FILE* file) {
-    std::fflush(file);
-    std::rewind(file);
-    std::string text;
-    char block[4096];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
-        text.append(block, got);
-    }
-    return text;
 }
 
 // A flush (the game makes one at every fault) puts every line so far in the file, blocks in
