@@ -1,7 +1,7 @@
 // The sandbox as a player meets it, in Debian's Chromium driven by Playwright: shopping and eating
 // with the keyboard, a restaurant meal behind a fade, and a recorded play downloaded and replayed
 // by `gamesim run`. Screenshots go to SANDBOX_OUT.
-import { after, before, describe, test } from "node:test";
+import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -100,134 +100,130 @@ async function drawn(page, ready, where) {
   }, where.toString());
 }
 
-// Each play has a server and a page of its own in the one browser, so they play side by side;
-// most of their time is waiting on the game's real time.
-describe("the sandbox in Chromium", { concurrency: true }, () => {
-  test("shop at store 1 with the keyboard, and eat from the inventory", { timeout: 60000 }, () =>
-    withSandbox("shop", async (page) => {
-      // Both plug-ins' 35 blips on the map, each in its sprite's colour.
-      const map = await page.waitForFunction(() => {
-        const s = window.sandbox.drawn;
-        if (!s || s.blips.length !== 35) return null;
-        const canvas = document.getElementById("map");
-        const scale = canvas.width / 8500;
-        const ctx = canvas.getContext("2d");
-        return s.blips.map((b) => [b.sprite, [...ctx.getImageData(Math.floor((b.x + 4000) * scale),
-          Math.floor((8000 - b.y) * scale), 1, 1).data].slice(0, 3)]);
-      });
-      const colours = { 52: [26, 153, 51], 93: [242, 140, 26], 374: [140, 64, 191] };
-      const blips = await map.jsonValue();
-      // Where two blips overlap the later one is on top: most centres show their own colour.
-      const own = blips.filter(([sprite, pixel]) => JSON.stringify(colours[sprite]) === JSON.stringify(pixel));
-      assert.ok(own.length >= 30, `blips in their colours: ${JSON.stringify(blips)}`);
-      assert.deepEqual([...new Set(blips.map(([sprite]) => sprite))].sort(), [374, 52, 93]);
+test("shop at store 1 with the keyboard, and eat from the inventory", { timeout: 60000 }, () =>
+  withSandbox("shop", async (page) => {
+    // Both plug-ins' 35 blips on the map, each in its sprite's colour.
+    const map = await page.waitForFunction(() => {
+      const s = window.sandbox.drawn;
+      if (!s || s.blips.length !== 35) return null;
+      const canvas = document.getElementById("map");
+      const scale = canvas.width / 8500;
+      const ctx = canvas.getContext("2d");
+      return s.blips.map((b) => [b.sprite, [...ctx.getImageData(Math.floor((b.x + 4000) * scale),
+        Math.floor((8000 - b.y) * scale), 1, 1).data].slice(0, 3)]);
+    });
+    const colours = { 52: [26, 153, 51], 93: [242, 140, 26], 374: [140, 64, 191] };
+    const blips = await map.jsonValue();
+    // Where two blips overlap the later one is on top: most centres show their own colour.
+    const own = blips.filter(([sprite, pixel]) => JSON.stringify(colours[sprite]) === JSON.stringify(pixel));
+    assert.ok(own.length >= 30, `blips in their colours: ${JSON.stringify(blips)}`);
+    assert.deepEqual([...new Set(blips.map(([sprite]) => sprite))].sort(), [374, 52, 93]);
 
-      await setControl(page, "Health", "150");
-      await waitFor(page, (s) => s.player.health, (v) => v === 150);
-      await standAt(page, "store 1");
-      await waitFor(page, (s) => s.screen.status.Larderwick, (v) => v === "Press E to shop.");
-      await press(page, "e");
-      const menu = await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v && v.title === "24/7");
-      assert.equal(menu.highlighted, 0);
-      assert.match(menu.lines[0], /^P's & Q's\t+\$1$/);
+    await setControl(page, "Health", "150");
+    await waitFor(page, (s) => s.player.health, (v) => v === 150);
+    await standAt(page, "store 1");
+    await waitFor(page, (s) => s.screen.status.Larderwick, (v) => v === "Press E to shop.");
+    await press(page, "e");
+    const menu = await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v && v.title === "24/7");
+    assert.equal(menu.highlighted, 0);
+    assert.match(menu.lines[0], /^P's & Q's\t+\$1$/);
 
-      // The menu as the canvas shows it: each opaque rectangle of the draw list in its colour, at
-      // a point of it away from the laid-out lines of text.
-      const menuDrawn = await drawn(page, (s) => s.screen.menu.Larderwick !== null, (screen) => {
-        const lines = screen.layout.flatMap((l) => l.lines.map((line) => ({ ...line, h: l.line_height })));
-        return screen.rects.filter((r) => r.colour[3] === 255).map((r) => [r.x + r.w * 0.45, r.y])
-          .filter(([x, y]) => !lines.some((l) => x >= l.left && x <= l.left + l.width &&
-                                                 y >= l.top && y <= l.top + l.h));
-      });
-      assert.ok(menuDrawn.points.length >= 2, "the menu's rectangles are on the canvas");
-      const opaque = menuDrawn.screen.rects.filter((r) => r.colour[3] === 255);
-      menuDrawn.points.forEach(([x, y], i) => {
-        const rect = opaque.find((r) => Math.abs(r.x + r.w * 0.45 - x) < 1e-6 && r.y === y);
-        assert.deepEqual(menuDrawn.pixels[i], rect.colour.slice(0, 3));
-      });
-      await page.screenshot({ path: path.join(out, "menu-open.png") });
+    // The menu as the canvas shows it: each opaque rectangle of the draw list in its colour, at
+    // a point of it away from the laid-out lines of text.
+    const menuDrawn = await drawn(page, (s) => s.screen.menu.Larderwick !== null, (screen) => {
+      const lines = screen.layout.flatMap((l) => l.lines.map((line) => ({ ...line, h: l.line_height })));
+      return screen.rects.filter((r) => r.colour[3] === 255).map((r) => [r.x + r.w * 0.45, r.y])
+        .filter(([x, y]) => !lines.some((l) => x >= l.left && x <= l.left + l.width &&
+                                               y >= l.top && y <= l.top + l.h));
+    });
+    assert.ok(menuDrawn.points.length >= 2, "the menu's rectangles are on the canvas");
+    const opaque = menuDrawn.screen.rects.filter((r) => r.colour[3] === 255);
+    menuDrawn.points.forEach(([x, y], i) => {
+      const rect = opaque.find((r) => Math.abs(r.x + r.w * 0.45 - x) < 1e-6 && r.y === y);
+      assert.deepEqual(menuDrawn.pixels[i], rect.colour.slice(0, 3));
+    });
+    await page.screenshot({ path: path.join(out, "menu-open.png") });
 
-      const before = (await state(page)).cash.michael;
-      await press(page, "Numpad5");
-      await waitFor(page, (s) => s.cash.michael, (v, was) => v === was - 1, before);
-      await press(page, "Numpad0");
-      await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v === null);
+    const before = (await state(page)).cash.michael;
+    await press(page, "Numpad5");
+    await waitFor(page, (s) => s.cash.michael, (v, was) => v === was - 1, before);
+    await press(page, "Numpad0");
+    await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v === null);
 
-      await press(page, "n");
-      await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v && v.title === "SNACKS");
-      await press(page, "Numpad5", 300);
-      await waitFor(page, (s) => s.player.anim, (v) => v !== "");
-      await waitFor(page, (s) => s.player.health, (v) => v === 160);
-    }));
+    await press(page, "n");
+    await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v && v.title === "SNACKS");
+    await press(page, "Numpad5", 300);
+    await waitFor(page, (s) => s.player.anim, (v) => v !== "");
+    await waitFor(page, (s) => s.player.health, (v) => v === 160);
+  }));
 
-  test("meal at a restaurant: a fade, and the clock half an hour on", { timeout: 60000 }, () =>
-    withSandbox("meal", async (page) => {
-      await setControl(page, "Clock", "10:44:00");
-      // On the map this time: a click on the restaurant's blip stands at it.
-      const places = await page.evaluate(async () => (await fetch("/api/places")).json());
-      const restaurant = places.find((p) => p.kind === "restaurant" && p.number === 5);
-      await page.locator("#map").scrollIntoViewIfNeeded();
-      const map = await page.locator("#map").boundingBox();
-      await page.mouse.click(map.x + ((restaurant.x + 4000) / 8500) * map.width,
-                             map.y + ((8000 - restaurant.y) / 8500) * map.width);
-      await waitFor(page, (s) => s.player.x, (v, want) => Math.abs(v - want) < 0.01, restaurant.x);
-      await page.locator("#screen").focus();
-      await waitFor(page, (s) => s.screen.status.Supperwell, (v) => v === "Press E to eat.");
-      const at = await state(page);
-      await press(page, "e");
-      // The backdrop is lighter than this in every channel; the fade darkens it by half.
-      const fade = await drawn(page, (s) => s.screen.fade === "fading_out", () => [[0.5, 0.5]]);
-      assert.ok(fade.pixels[0].every((c) => c < 45), `the canvas is faded: ${fade.pixels[0]}`);
-      // The clock is set while the screen is dark; the fade back in shows the new time.
-      await waitFor(page, (s) => s.screen.fade, (v) => v === "fading_in");
-      const after = await state(page);
-      const minutes = (c) => c.hour * 60 + c.minute;
-      const passed = minutes(after.clock) - minutes(at.clock);
-      // Half an hour, plus the game's own time while the meal went on (30 game seconds a second).
-      assert.ok(passed >= 30 && passed <= 36, `the clock moved ${passed} minutes`);
-      assert.equal(after.cash.michael, at.cash.michael - 5);
-    }));
+test("meal at a restaurant: a fade, and the clock half an hour on", { timeout: 60000 }, () =>
+  withSandbox("meal", async (page) => {
+    await setControl(page, "Clock", "10:44:00");
+    // On the map this time: a click on the restaurant's blip stands at it.
+    const places = await page.evaluate(async () => (await fetch("/api/places")).json());
+    const restaurant = places.find((p) => p.kind === "restaurant" && p.number === 5);
+    await page.locator("#map").scrollIntoViewIfNeeded();
+    const map = await page.locator("#map").boundingBox();
+    await page.mouse.click(map.x + ((restaurant.x + 4000) / 8500) * map.width,
+                           map.y + ((8000 - restaurant.y) / 8500) * map.width);
+    await waitFor(page, (s) => s.player.x, (v, want) => Math.abs(v - want) < 0.01, restaurant.x);
+    await page.locator("#screen").focus();
+    await waitFor(page, (s) => s.screen.status.Supperwell, (v) => v === "Press E to eat.");
+    const at = await state(page);
+    await press(page, "e");
+    // The backdrop is lighter than this in every channel; the fade darkens it by half.
+    const fade = await drawn(page, (s) => s.screen.fade === "fading_out", () => [[0.5, 0.5]]);
+    assert.ok(fade.pixels[0].every((c) => c < 45), `the canvas is faded: ${fade.pixels[0]}`);
+    // The clock is set while the screen is dark; the fade back in shows the new time.
+    await waitFor(page, (s) => s.screen.fade, (v) => v === "fading_in");
+    const after = await state(page);
+    const minutes = (c) => c.hour * 60 + c.minute;
+    const passed = minutes(after.clock) - minutes(at.clock);
+    // Half an hour, plus the game's own time while the meal went on (30 game seconds a second).
+    assert.ok(passed >= 30 && passed <= 36, `the clock moved ${passed} minutes`);
+    assert.equal(after.cash.michael, at.cash.michael - 5);
+  }));
 
-  test("recorded play downloads as a scenario that gamesim run passes", { timeout: 90000 }, () =>
-    withSandbox("record", async (page) => {
-      await standAt(page, "store 3");
-      await waitFor(page, (s) => s.screen.status.Larderwick, (v) => v === "Press E to shop.");
-      await press(page, "e");
-      await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v !== null);
-      await press(page, "ArrowRight", 60);
-      // A held arrow keeps moving in the menu, so the line it stopped at is read off the state.
-      const menu = await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v.highlighted > 0);
-      const price = Number(/\$(\d+)$/.exec(menu.lines[menu.highlighted])[1]);
-      await press(page, "Enter", 60);
-      await waitFor(page, (s) => s.cash.michael, (v, want) => v === want, 500 - price);
-      await press(page, "Backspace");
-      await waitFor(page, (s) => s.player.frozen, (v) => v === false);
-      // Left Control + E saves; Right Control is a key of its own.
-      await page.keyboard.down("ControlLeft");
-      await press(page, "e");
-      await page.keyboard.up("ControlLeft");
-      await press(page, "ControlRight");
-      await page.waitForFunction(() => window.sandbox.ini && window.sandbox.ini.text.includes("[Ego]"));
-      await standAt(page, "motel 1");
-      await waitFor(page, (s) => s.screen.status.Supperwell, (v) => v === "Press E to stay in the motel.");
-      await press(page, "e");
-      await waitFor(page, (s) => s.cash.michael, (v, want) => v === want, 300 - price);
-      await waitFor(page, (s) => s.screen.fade, (v) => v === "fading_out");
-      await setControl(page, "Cash trevor", "77");
-      await waitFor(page, (s) => s.cash.trevor, (v) => v === 77);
+test("recorded play downloads as a scenario that gamesim run passes", { timeout: 90000 }, () =>
+  withSandbox("record", async (page) => {
+    await standAt(page, "store 3");
+    await waitFor(page, (s) => s.screen.status.Larderwick, (v) => v === "Press E to shop.");
+    await press(page, "e");
+    await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v !== null);
+    await press(page, "ArrowRight", 60);
+    // A held arrow keeps moving in the menu, so the line it stopped at is read off the state.
+    const menu = await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v.highlighted > 0);
+    const price = Number(/\$(\d+)$/.exec(menu.lines[menu.highlighted])[1]);
+    await press(page, "Enter", 60);
+    await waitFor(page, (s) => s.cash.michael, (v, want) => v === want, 500 - price);
+    await press(page, "Backspace");
+    await waitFor(page, (s) => s.player.frozen, (v) => v === false);
+    // Left Control + E saves; Right Control is a key of its own.
+    await page.keyboard.down("ControlLeft");
+    await press(page, "e");
+    await page.keyboard.up("ControlLeft");
+    await press(page, "ControlRight");
+    await page.waitForFunction(() => window.sandbox.ini && window.sandbox.ini.text.includes("[Ego]"));
+    await standAt(page, "motel 1");
+    await waitFor(page, (s) => s.screen.status.Supperwell, (v) => v === "Press E to stay in the motel.");
+    await press(page, "e");
+    await waitFor(page, (s) => s.cash.michael, (v, want) => v === want, 300 - price);
+    await waitFor(page, (s) => s.screen.fade, (v) => v === "fading_out");
+    await setControl(page, "Cash trevor", "77");
+    await waitFor(page, (s) => s.cash.trevor, (v) => v === 77);
 
-      const [download] = await Promise.all([page.waitForEvent("download"),
-                                            page.getByText("Download the play").click()]);
-      const file = path.join(out, "recorded.scn");
-      await download.saveAs(file);
-      const scenario = readFileSync(file, "utf8");
-      for (const line of ["at store 3", "down 162", "down 69", "down 163", "down 08", "at motel 1",
-                          "cash trevor 77", `expect cash.michael = ${300 - price}`,
-                          "expect files.Larderwick.ini = \""]) {
-        assert.ok(scenario.includes(line), `the recording holds "${line}":\n${scenario}`);
-      }
-      const replay = await runGamesim(["run", file, "--quiet"]);
-      assert.equal(replay.status, 0, replay.out + replay.err);
-      assert.match(replay.out, /recorded\.scn: passed/);
-    }));
-});
+    const [download] = await Promise.all([page.waitForEvent("download"),
+                                          page.getByText("Download the play").click()]);
+    const file = path.join(out, "recorded.scn");
+    await download.saveAs(file);
+    const scenario = readFileSync(file, "utf8");
+    for (const line of ["at store 3", "down 162", "down 69", "down 163", "down 08", "at motel 1",
+                        "cash trevor 77", `expect cash.michael = ${300 - price}`,
+                        "expect files.Larderwick.ini = \""]) {
+      assert.ok(scenario.includes(line), `the recording holds "${line}":\n${scenario}`);
+    }
+    const replay = await runGamesim(["run", file, "--quiet"]);
+    assert.equal(replay.status, 0, replay.out + replay.err);
+    assert.match(replay.out, /recorded\.scn: passed/);
+  }));
