@@ -131,12 +131,24 @@ function showStatus(state) {
   ]));
 }
 
-// Draws the latest frame once per display refresh; sandbox.drawn is the frame on the canvas.
+// Draws the latest frame once per display refresh; sandbox.drawn is the frame on the canvas. A
+// canvas is drawn again only when what it shows has changed (from one frame to the next mostly
+// only the clock moves), which keeps the page quick to answer keys on a busy machine.
+let screenShown = "", mapShown = "";
 function draw() {
   const state = sandbox.state;
   if (state && state !== sandbox.drawn) {
-    drawScreen(screenCanvas, state.screen);
-    drawMap(mapCanvas, state);
+    const screenNow = JSON.stringify(state.screen);
+    if (screenNow !== screenShown) {
+      drawScreen(screenCanvas, state.screen);
+      screenShown = screenNow;
+    }
+    const p = state.player;
+    const mapNow = JSON.stringify([p.x, p.y, p.heading, state.screen.markers, state.blips]);
+    if (mapNow !== mapShown) {
+      drawMap(mapCanvas, state);
+      mapShown = mapNow;
+    }
     showStatus(state);
     showPanel(state, sandbox.ini);
     sandbox.drawn = state;
