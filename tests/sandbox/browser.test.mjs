@@ -62,14 +62,25 @@ async function waitFor(page, pick, want, arg) {
 }
 const state = (page) => page.evaluate(() => window.sandbox.state);
 
-// A key held and let go as a player does, long enough for the plug-ins to see it, and a pause
-// before the next one (a menu waits a moment after each move and misses keys in it, as in the
-// game).
-async function press(page, key, ms = 120) {
+// A key tapped as a player taps it, and a pause before the next one (a menu waits a moment after
+// each move and misses keys in it, as in the game). The page sends a key's up only once the game
+// has taken its down, so the plug-ins see a tap however short; `ms` holds the key longer. A tap
+// is the default because on a busy machine any hold stretches, and past the menu's repeat
+// (200 ms) a held key buys twice.
+async function press(page, key, ms = 0) {
   await page.keyboard.down(key);
-  await page.waitForTimeout(ms);
+  if (ms > 0) await page.waitForTimeout(ms);
   await page.keyboard.up(key);
   await page.waitForTimeout(250);
+}
+
+// Resolves once the page has drawn three more frames of its own (a screenshot holds it up).
+function caughtUp(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    let frames = 3;
+    const next = () => (--frames === 0 ? resolve() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }));
 }
 
 async function standAt(page, place) {
@@ -143,6 +154,7 @@ test("shop at store 1 with the keyboard, and eat from the inventory", { timeout:
       assert.deepEqual(menuDrawn.pixels[i], rect.colour.slice(0, 3));
     });
     await page.screenshot({ path: path.join(out, "menu-open.png") });
+    await caughtUp(page);
 
     const before = (await state(page)).cash.michael;
     await press(page, "Numpad5");
@@ -195,7 +207,7 @@ test("recorded play downloads as a scenario that gamesim run passes", { timeout:
     // A held arrow keeps moving in the menu, so the line it stopped at is read off the state.
     const menu = await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v.highlighted > 0);
     const price = Number(/\$(\d+)$/.exec(menu.lines[menu.highlighted])[1]);
-    await press(page, "Enter", 60);
+    await press(page, "Enter");
     await waitFor(page, (s) => s.cash.michael, (v, want) => v === want, 500 - price);
     await press(page, "Backspace");
     await waitFor(page, (s) => s.player.frozen, (v) => v === false);
