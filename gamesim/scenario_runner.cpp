@@ -421,8 +421,7 @@ int ScenarioSession::Finish() {
 
 void ScenarioSession::End() {
     if (trace_) {
-        std::fflush(trace_);
-        game_->SetTraceFile(nullptr);
+        game_->SetTraceFile(nullptr); // the game's last lines go out first; fclose flushes them
         std::fclose(trace_);
         trace_ = nullptr;
     }
