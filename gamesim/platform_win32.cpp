@@ -131,7 +131,10 @@ static const char* const ChildVariable = "LW_GAMESIM_SCENARIO";
 
 // The job the scenarios' processes run in. When gamesim ends, however it ends, the system closes
 // its handle to the job, and the job then ends the process still playing instead of leaving it
-// to play on unseen. Null when the system would not make one; the scenarios then play untied.
+// to play on unseen. gamesim joins the job itself, so that a scenario's process is in it from
+// the moment it is made: one put in afterwards could be left behind, suspended for good, by a
+// gamesim killed in between. Null when the system would not make one; the scenarios then play
+// untied.
 static HANDLE ScenarioJob() {
     static const HANDLE job = [] {
         HANDLE made = CreateJobObjectW(nullptr, nullptr); // not inherited by the children
@@ -145,6 +148,9 @@ static HANDLE ScenarioJob() {
             CloseHandle(made);
             return static_cast<HANDLE>(nullptr);
         }
+        // When gamesim cannot join (already in a job that allows no other), each scenario's
+        // process is put in after it is made, as the next best.
+        AssignProcessToJobObject(made, GetCurrentProcess());
         return made;
     }();
     return job;
@@ -169,6 +175,7 @@ int RunApart(const std::function<int()>& play) {
     GetModuleFileNameW(nullptr, exe, MAX_PATH);
     std::wstring commandLine = GetCommandLineW();
     SetEnvironmentVariableA(ChildVariable, std::to_string(index).c_str());
+    const HANDLE job = ScenarioJob(); // joined before the child is made, which inherits it
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child = {};
@@ -181,8 +188,9 @@ int RunApart(const std::function<int()>& play) {
                      LastErrorText().c_str());
         return 2;
     }
-    const HANDLE job = ScenarioJob();
-    if (job == nullptr || !AssignProcessToJobObject(job, child.hProcess)) {
+    BOOL inJob = FALSE;
+    if (job == nullptr || (!(IsProcessInJob(child.hProcess, job, &inJob) && inJob) &&
+                           !AssignProcessToJobObject(job, child.hProcess))) {
         std::fprintf(stderr, "gamesim: the scenario's process would outlive a killed gamesim: %s\n",
                      LastErrorText().c_str());
     }

@@ -1,8 +1,8 @@
 #!/bin/sh
 # gamesim killed while a scenario plays must take the scenario's game process with it: starts
 # gamesim on a scenario that runs for a long time, waits for the process the scenario plays in,
-# kills gamesim alone with SIGKILL and waits, for a bounded number of checks, for that process to
-# be gone.
+# kills gamesim alone with SIGKILL, at once, and waits, for a bounded number of checks, for every
+# process with the game folder on its command line to be gone.
 #
 # Usage: child_dies_with_parent.sh GAMEDIR COMMAND...
 #   COMMAND is gamesim with its arguments (gamesim.exe under Wine too); --dir GAMEDIR is added.
@@ -50,16 +50,27 @@ echo "gamesim pid $parent plays in pid $child"
 kill -KILL "$parent"
 wait "$parent" 2>/dev/null
 
+# Every process with the game folder on its command line must go, not only the one seen first:
+# under Wine the first one seen can be a step of making the process rather than the process
+# itself. One left playing (or left suspended) would also hold the test's output open.
 i=0
 while :; do
-    s=$(state "$child")
-    if [ -z "$s" ] || [ "$s" = Z ] || [ "$s" = X ]; then
+    left=
+    for pid in $(players "$parent"); do
+        s=$(state "$pid")
+        if [ -n "$s" ] && [ "$s" != Z ] && [ "$s" != X ]; then
+            left="$left $pid"
+        fi
+    done
+    if [ -z "$left" ]; then
         echo "the scenario's process is gone with gamesim"
         exit 0
     fi
     if [ "$i" -ge "$checks" ]; then
-        echo "the scenario's process (pid $child, state $s) still plays after gamesim was killed"
-        kill -KILL "$child" 2>/dev/null
+        echo "the scenario's process (pids$left) still plays after gamesim was killed"
+        for pid in $left; do
+            kill -KILL "$pid" 2>/dev/null
+        done
         exit 1
     fi
     i=$((i + 1))
