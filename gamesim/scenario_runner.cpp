@@ -8,44 +8,17 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "characters.h"
-#include "expectation.h"
 #include "game.h"
 #include "invariants.h"
-#include "pictures.h"
 #include "platform.h"
-#include "state_json.h"
+#include "scenario_play.h"
 #include "trigger_points.h"
 
 namespace fs = std::filesystem;
 
-struct Play {
-    Play(const Scenario& s, const RunOptions& o, Game& g)
-        : scenario(s), options(o), game(g), gameDirectory(o.gameDirectory) {}
-    const Scenario& scenario;
-    const RunOptions& options;
-    Game& game;
-    std::string gameDirectory;
-    bool pluginsLoaded = false;
-    int expectations = 0;
-    int failures = 0;
-    std::unique_ptr<InvariantChecker> invariants;
-    std::string broken;  // the first broken invariant
-    std::string refusal; // why the latest command was refused
-};
-
 namespace {
-
-// A command that could not be carried out: the scenario's fault or the machine's, exit 2.
-int Refuse(Play& play, const Command& command, const std::string& reason) {
-    play.refusal = reason;
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s\n",
-                 ScenarioError{play.scenario.path, command.line, reason}.Message().c_str());
-    return 2;
-}
 
 void PrintTimelineLine(const RunOptions& options, std::uint64_t frame, const GameClock& clock,
                        const std::string& text) {
@@ -59,11 +32,24 @@ void PrintTimelineLine(const RunOptions& options, std::uint64_t frame, const Gam
     }
 }
 
+} // namespace
+
+// A command that could not be carried out: the scenario's fault or the machine's, exit 2.
+int Refuse(Play& play, const Command& command, const std::string& reason) {
+    play.refusal = reason;
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n",
+                 ScenarioError{play.scenario.path, command.line, reason}.Message().c_str());
+    return 2;
+}
+
 void Say(const Play& play, const std::string& text) {
     if (!play.options.quiet) {
         PrintTimelineLine(play.options, play.game.Frame(), play.game.world.clock, text);
     }
 }
+
+namespace {
 
 int LoadPlugins(Play& play) {
     for (const Command& command : play.scenario.commands) {
@@ -112,76 +98,6 @@ int LetFramesPass(Play& play, std::uint64_t frames) {
             return 1;
         }
     }
-    return 0;
-}
-
-// Windows INI files usually have CRLF line endings, so the lines of a `file` block get them.
-// A read-only file is written all the same and stays read-only, whoever runs gamesim.
-int WriteGameFile(Play& play, const Command& command) {
-    const fs::path path = fs::path(play.gameDirectory) / command.word;
-    std::error_code error;
-    const fs::perms mode = fs::status(path, error).permissions();
-    const bool readOnly =
-        fs::exists(path, error) && (mode & fs::perms::owner_write) == fs::perms::none;
-    std::string unchanged;
-    if (readOnly) {
-        SetFileWritable(path.string(), true, &unchanged);
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : command.body) {
-        out << line << "\r\n";
-    }
-    out.close();
-    if (readOnly) {
-        SetFileWritable(path.string(), false, &unchanged);
-    }
-    if (!out) {
-        return Refuse(play, command, "cannot write " + path.string());
-    }
-    return 0;
-}
-
-int SetReadOnly(Play& play, const Command& command) {
-    const fs::path path = fs::path(play.gameDirectory) / command.word;
-    std::error_code exists;
-    if (!fs::is_regular_file(path, exists)) {
-        return Refuse(play, command, "the game folder holds no file " + command.word);
-    }
-    std::string error;
-    if (!SetFileWritable(path.string(), !command.flag, &error)) {
-        return Refuse(play, command, "cannot change " + path.string() + ": " + error);
-    }
-    return 0;
-}
-
-void Check(Play& play, const Command& command) {
-    ++play.expectations;
-    std::string actual;
-    if (CheckExpectation(StateDocument(play.game), command, &actual)) {
-        return;
-    }
-    ++play.failures;
-    std::printf("%s:%d: FAILED %s\n    wanted: %s %s\n    actual: %s\n", play.scenario.path.c_str(),
-                command.line, command.source.c_str(), CompareText(command.compare),
-                command.value.dump(-1, ' ', false, Json::error_handler_t::replace).c_str(),
-                actual.c_str());
-}
-
-int WritePicture(Play& play, const Command& command) {
-    fs::path path = fs::path(play.options.outDirectory) / command.word;
-    if (path.extension() != ".png") {
-        path += ".png";
-    }
-    std::error_code made;
-    fs::create_directories(path.parent_path(), made);
-    std::string error;
-    const bool written = command.op == Op::Picture
-                             ? WriteScreenPicture(play.game.world, path.string(), &error)
-                             : WriteMapPicture(play.game.world, path.string(), &error);
-    if (!written) {
-        return Refuse(play, command, "cannot write " + path.string() + ": " + error);
-    }
-    Say(play, (command.op == Op::Picture ? "picture " : "map ") + path.string());
     return 0;
 }
 
@@ -311,46 +227,6 @@ int Perform(Play& play, const Command& c) {
 bool Echoed(const Command& command) {
     return command.op != Op::Run && command.op != Op::Expect && command.op != Op::Picture &&
            command.op != Op::Map && command.op != Op::Plugin && command.op != Op::Invariants;
-}
-
-// Heap allocations made inside frames: each plug-in's own and the game's, in all and per frame.
-void PrintAllocationStats(const Play& play) {
-    const Game& game = play.game;
-    const AllocationStats& stats = game.Allocations();
-    std::printf("%s: heap allocations in %" PRIu64
-                " frames (total, per frame, most in one frame):\n",
-                play.scenario.path.c_str(), stats.frames);
-    const double frames = stats.frames > 0 ? static_cast<double>(stats.frames) : 1.0;
-    for (std::size_t i = 0; i < stats.total.size(); ++i) {
-        const std::string owner =
-            i == 0 ? std::string("game") : game.Plugins()[i - 1]->name + " (own code)";
-        std::printf("    %-24s %10" PRIu64 " %10.3f %6" PRIu64 "\n", owner.c_str(), stats.total[i],
-                    static_cast<double>(stats.total[i]) / frames, stats.busiest[i]);
-    }
-}
-
-int Finish(Play& play) {
-    const Game& game = play.game;
-    if (play.options.stats) {
-        PrintAllocationStats(play);
-    }
-    if (!play.options.stateFile.empty()) {
-        std::ofstream out(play.options.stateFile, std::ios::binary | std::ios::trunc);
-        out << StateDocument(game).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
-        if (!out) {
-            std::fprintf(stderr, "gamesim: cannot write %s\n", play.options.stateFile.c_str());
-            return 2;
-        }
-    }
-    for (const std::string& fault : game.faults) {
-        std::printf("%s: fault: %s\n", play.scenario.path.c_str(), fault.c_str());
-    }
-    const bool passed = play.failures == 0 && game.faults.empty() && play.broken.empty();
-    std::printf("%s: %s, %d of %d expectations held, %zu fault%s, %" PRIu64 " frames\n",
-                play.scenario.path.c_str(), passed ? "passed" : "FAILED",
-                play.expectations - play.failures, play.expectations, game.faults.size(),
-                game.faults.size() == 1 ? "" : "s", game.Frame());
-    return passed ? 0 : 1;
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+// The commands that write files: `file` and `readonly` in the game folder, `picture` and `map`
+// in the --out folder.
+#include <filesystem>
+#include <fstream>
+
+#include "pictures.h"
+#include "platform.h"
+#include "scenario_play.h"
+
+namespace fs = std::filesystem;
+
+// Windows INI files usually have CRLF line endings, so the lines of a `file` block get them.
+// A read-only file is written all the same and stays read-only, whoever runs gamesim.
+int WriteGameFile(Play& play, const Command& command) {
+    const fs::path path = fs::path(play.gameDirectory) / command.word;
+    std::error_code error;
+    const fs::perms mode = fs::status(path, error).permissions();
+    const bool readOnly =
+        fs::exists(path, error) && (mode & fs::perms::owner_write) == fs::perms::none;
+    std::string unchanged;
+    if (readOnly) {
+        SetFileWritable(path.string(), true, &unchanged);
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : command.body) {
+        out << line << "\r\n";
+    }
+    out.close();
+    if (readOnly) {
+        SetFileWritable(path.string(), false, &unchanged);
+    }
+    if (!out) {
+        return Refuse(play, command, "cannot write " + path.string());
+    }
+    return 0;
+}
+
+int SetReadOnly(Play& play, const Command& command) {
+    const fs::path path = fs::path(play.gameDirectory) / command.word;
+    std::error_code exists;
+    if (!fs::is_regular_file(path, exists)) {
+        return Refuse(play, command, "the game folder holds no file " + command.word);
+    }
+    std::string error;
+    if (!SetFileWritable(path.string(), !command.flag, &error)) {
+        return Refuse(play, command, "cannot change " + path.string() + ": " + error);
+    }
+    return 0;
+}
+
+int WritePicture(Play& play, const Command& command) {
+    fs::path path = fs::path(play.options.outDirectory) / command.word;
+    if (path.extension() != ".png") {
+        path += ".png";
+    }
+    std::error_code made;
+    fs::create_directories(path.parent_path(), made);
+    std::string error;
+    const bool written = command.op == Op::Picture
+                             ? WriteScreenPicture(play.game.world, path.string(), &error)
+                             : WriteMapPicture(play.game.world, path.string(), &error);
+    if (!written) {
+        return Refuse(play, command, "cannot write " + path.string() + ": " + error);
+    }
+    Say(play, (command.op == Op::Picture ? "picture " : "map ") + path.string());
+    return 0;
+}
