@@ -4,6 +4,8 @@
 // ever sees well-formed commands.
 #include "scenario.h"
 
+#include <map>
+
 #include "scenario_syntax.h"
 #include "whole_file.h"
 
@@ -20,7 +22,14 @@ bool ParseScenario(const std::string& path, const std::string& text, Scenario* s
                    ScenarioError* error) {
     scenario->path = path;
     scenario->commands.clear();
-    const std::vector<std::string> lines = SplitLines(text);
+    // A byte-order mark, which some editors put at the top of a UTF-8 file, is not a command.
+    static const std::string ByteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = text.compare(0, ByteOrderMark.size(), ByteOrderMark) == 0;
+    const std::vector<std::string> lines =
+        SplitLines(marked ? text.substr(ByteOrderMark.size()) : text);
+    // The plug-ins named so far, with their lines: a look-up per command keeps reading a long
+    // scenario (a soak's, a long recording) in time linear in its length.
+    std::map<std::string, int> plugins;
     bool ranAlready = false;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const int lineNumber = static_cast<int>(n) + 1;
@@ -70,11 +79,11 @@ bool ParseScenario(const std::string& path, const std::string& text, Scenario* s
             }
             n = endLine;
         }
-        for (const Command& earlier : scenario->commands) {
-            if (command.op == Op::Plugin && earlier.op == Op::Plugin &&
-                earlier.word == command.word) {
+        if (command.op == Op::Plugin) {
+            const auto [earlier, first] = plugins.emplace(command.word, command.line);
+            if (!first) {
                 return fail("plugin " + command.word + " is loaded already (line " +
-                            std::to_string(earlier.line) + ")");
+                            std::to_string(earlier->second) + ")");
             }
         }
         // A tap lets a frame pass too, so it loads the plug-ins as a run does.

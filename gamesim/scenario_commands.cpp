@@ -35,7 +35,19 @@ static bool ParseOnOff(const Args& a) {
     return a.OnOff(0);
 }
 
+static bool ParsePluginName(const Args& a) {
+    return ParseName(a) && CheckPluginName(a[0], a.reason);
+}
+
+static bool ParsePictureName(const Args& a) {
+    return ParseName(a) && CheckPictureName(a[0], a.reason);
+}
+
 static bool ParsePlayer(const Args& a) {
+    // The game takes a model name as a C string: a NUL would cut it short there.
+    if (a[0].find('\0') != std::string::npos) {
+        return a.Fail("a model name holds a NUL character");
+    }
     a.command->word = a[0];
     for (const CharacterNames& c : Characters) {
         if (a[0] == c.word) {
@@ -116,7 +128,9 @@ static bool ParseClock(const Args& a) {
 }
 
 static bool ParseDate(const Args& a) {
-    static const long long ranges[][2] = {{1, 9999}, {1, 12}, {1, 31}};
+    // Any year the game's clock takes and can run to: a night from 9999-12-31 is in 10000, and a
+    // restart of the sandbox sets the game's date again.
+    static const long long ranges[][2] = {{1, MaxYear}, {1, 12}, {1, 31}};
     return ParseFields(a, '-', ranges, 3, 3, "YYYY-MM-DD");
 }
 
@@ -226,7 +240,7 @@ static bool ParseExpect(const Args& a) {
 }
 
 static const CommandSyntax Commands[] = {
-    {"plugin", Op::Plugin, 1, 1, ParseName, true},
+    {"plugin", Op::Plugin, 1, 1, ParsePluginName, true},
     {"file", Op::File, 1, 1, ParseGameFile, false},
     {"fps", Op::Fps, 1, 1, ParseFps, true},
     {"boot", Op::Boot, 1, 1, ParseBoot, true},
@@ -250,8 +264,8 @@ static const CommandSyntax Commands[] = {
     {"tap", Op::KeyTap, 1, 1, ParseKey, false},
     {"run", Op::Run, 2, 2, ParseRun, false},
     {"expect", Op::Expect, 3, 3, ParseExpect, false},
-    {"picture", Op::Picture, 1, 1, ParseName, false},
-    {"map", Op::Map, 1, 1, ParseName, false},
+    {"picture", Op::Picture, 1, 1, ParsePictureName, false},
+    {"map", Op::Map, 1, 1, ParsePictureName, false},
     {"invariants", Op::Invariants, 1, 1, ParseOnOff, true},
 };
 

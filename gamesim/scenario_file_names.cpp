@@ -1,6 +1,9 @@
 // Which names `file` and `readonly` accept: a file of the game folder or of a folder below it,
 // named the same way on Linux and on Windows, so that no scenario writes or locks a file
-// elsewhere on either system. Checked when the scenario is read, before any game starts.
+// elsewhere on either system; the same for the pictures `picture` and `map` write in the --out
+// folder; and a plug-in's bare name, found in the --plugins folder only. Checked when the
+// scenario is read, before any game starts.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -42,12 +45,12 @@ bool IsWindowsDevice(const std::string& part) {
     return false;
 }
 
-// One folder or file name between slashes.
-bool CheckPart(const std::string& name, const std::string& part, std::string* reason) {
+// One folder or file name between slashes; `folder` is where the names stay.
+bool CheckPart(const std::string& name, const std::string& part, const char* folder,
+               std::string* reason) {
     const std::string quoted = "\"" + name + "\"";
     if (part == "..") {
-        *reason =
-            "the file name " + quoted + " has a \"..\" part: names stay inside the game folder";
+        *reason = "the file name " + quoted + " has a \"..\" part: names stay inside the " + folder;
         return false;
     }
     if (part.empty() || part == ".") {
@@ -67,9 +70,7 @@ bool CheckPart(const std::string& name, const std::string& part, std::string* re
     return true;
 }
 
-} // namespace
-
-bool CheckGameFileName(const std::string& name, std::string* reason) {
+bool CheckNameIn(const std::string& name, const char* folder, std::string* reason) {
     const std::string quoted = "\"" + name + "\"";
     for (char c : name) {
         // A control character could also end the name early where it reaches the system.
@@ -90,14 +91,14 @@ bool CheckGameFileName(const std::string& name, std::string* reason) {
         }
     }
     if (!name.empty() && name[0] == '/') {
-        *reason = "the file name " + quoted + " must be relative to the game folder";
+        *reason = "the file name " + quoted + " must be relative to the " + folder;
         return false;
     }
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = name.find('/', start);
         const std::size_t end = slash == std::string::npos ? name.size() : slash;
-        if (!CheckPart(name, name.substr(start, end - start), reason)) {
+        if (!CheckPart(name, name.substr(start, end - start), folder, reason)) {
             return false;
         }
         if (slash == std::string::npos) {
@@ -105,6 +106,28 @@ bool CheckGameFileName(const std::string& name, std::string* reason) {
         }
         start = slash + 1;
     }
+}
+
+} // namespace
+
+bool CheckGameFileName(const std::string& name, std::string* reason) {
+    return CheckNameIn(name, "game folder", reason);
+}
+
+bool CheckPictureName(const std::string& name, std::string* reason) {
+    return CheckNameIn(name, "--out folder", reason);
+}
+
+bool CheckPluginName(const std::string& name, std::string* reason) {
+    const bool bare = name != "." && name != ".." &&
+                      name.find_first_of("/\\:") == std::string::npos &&
+                      std::none_of(name.begin(), name.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    if (!bare) {
+        *reason =
+            "plugin takes the bare name of a plug-in in the --plugins folder, not \"" + name + "\"";
+    }
+    return bare;
 }
 
 } // namespace scenario_syntax

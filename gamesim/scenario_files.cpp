@@ -9,9 +9,40 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The first symbolic link on the way from the game folder to one of its files (the file
+// included), or empty. A link already in a --dir folder could lead anywhere, so gamesim neither
+// writes through one nor changes the mode of what it points at. The folder itself may be a link.
+std::string LinkOnTheWay(const std::string& folder, const std::string& name) {
+    fs::path path = folder;
+    for (const fs::path& part : fs::path(name)) {
+        path /= part;
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(path, error))) {
+            return path.string();
+        }
+    }
+    return std::string();
+}
+
+int RefuseLink(Play& play, const Command& command) {
+    const std::string link = LinkOnTheWay(play.gameDirectory, command.word);
+    if (link.empty()) {
+        return 0;
+    }
+    return Refuse(play, command,
+                  link + " is a symbolic link: gamesim does not write or change files through one");
+}
+
+} // namespace
+
 // Windows INI files usually have CRLF line endings, so the lines of a `file` block get them.
 // A read-only file is written all the same and stays read-only, whoever runs gamesim.
 int WriteGameFile(Play& play, const Command& command) {
+    if (int status = RefuseLink(play, command)) {
+        return status;
+    }
     const fs::path path = fs::path(play.gameDirectory) / command.word;
     std::error_code error;
     const fs::perms mode = fs::status(path, error).permissions();
@@ -36,6 +67,9 @@ int WriteGameFile(Play& play, const Command& command) {
 }
 
 int SetReadOnly(Play& play, const Command& command) {
+    if (int status = RefuseLink(play, command)) {
+        return status;
+    }
     const fs::path path = fs::path(play.gameDirectory) / command.word;
     std::error_code exists;
     if (!fs::is_regular_file(path, exists)) {

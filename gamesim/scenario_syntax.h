@@ -50,6 +50,10 @@ bool ParseAmount(const std::string& text, RunLength* length);
 constexpr std::uint64_t MaxRunFrames = 10000000000ull;       // 10^10
 constexpr std::uint64_t MaxRunMilliseconds = 10000000000ull; // 10^10, about 115 days
 
+// The latest year `date` takes: far past any the game's clock can run to from 9999 (a year is
+// 10^7 frames at 60 fps), and a year a plug-in can still count one on from without overflow.
+constexpr long long MaxYear = 999999999;
+
 // True for a run that is not too long; false with `reason` set.
 bool CheckRunLength(const RunLength& length, std::string* reason);
 
@@ -62,6 +66,10 @@ extern const std::size_t CompareNameCount;
 // True for a name that `file` and `readonly` may use: relative, parts separated by "/", no part
 // that leaves the folder or that Windows reads differently from Linux. False with `reason` set.
 bool CheckGameFileName(const std::string& name, std::string* reason);
+// The same for the name of a picture or map, in the --out folder.
+bool CheckPictureName(const std::string& name, std::string* reason);
+// True for a plug-in's bare name: no folder, nothing but a name in the --plugins folder.
+bool CheckPluginName(const std::string& name, std::string* reason);
 
 // --- commands (scenario_commands.cpp) -------------------------------------------------------
 

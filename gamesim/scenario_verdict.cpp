@@ -11,7 +11,7 @@
 void Check(Play& play, const Command& command) {
     ++play.expectations;
     std::string actual;
-    if (CheckExpectation(StateDocument(play.game), command, &actual)) {
+    if (CheckExpectation(StateForPath(play.game, command.word), command, &actual)) {
         return;
     }
     ++play.failures;

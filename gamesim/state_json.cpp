@@ -145,7 +145,10 @@ Json ScreenObject(const Game& game) {
                 {"markers", markers}};
 }
 
-static Json FilesObject(const std::string& directory) {
+// Every regular file of the folder by name. With `wanted`, the text of the files whose name the
+// path (after "files.") could spell is read, and the others are there by name only (null): a
+// check of one file reads that file alone, however many the folder holds.
+static Json FilesObject(const std::string& directory, const std::string* wanted) {
     Json files = Json::object();
     std::error_code error;
     std::vector<std::filesystem::path> paths;
@@ -156,9 +159,13 @@ static Json FilesObject(const std::string& directory) {
     }
     std::sort(paths.begin(), paths.end());
     for (const auto& path : paths) {
+        const std::string name = path.filename().string();
+        const bool read = !wanted || *wanted == name || wanted->rfind(name + ".", 0) == 0;
         std::string text;
-        ReadWholeFile(path, &text);
-        files[path.filename().string()] = text;
+        if (read) {
+            ReadWholeFile(path, &text);
+        }
+        files[name] = read ? Json(text) : Json(nullptr);
     }
     return files;
 }
@@ -178,40 +185,99 @@ Json BlipsArray(const Game& game) {
     return blips;
 }
 
-Json StateDocument(const Game& game) {
-    const World& w = game.world;
+Json PropsArray(const Game& game) {
     Json props = Json::array();
-    for (const PropState& p : w.props) {
+    for (const PropState& p : game.world.props) {
         props.push_back(Json{{"plugin", PluginName(game, p.plugin)},
                              {"handle", p.handle},
                              {"model", p.model},
                              {"attached", p.attached},
                              {"bone", p.bone}});
     }
+    return props;
+}
+
+static Json SoundsArray(const Game& game) {
     Json sounds = Json::array();
-    for (const SoundEvent& s : w.sounds) {
+    for (const SoundEvent& s : game.world.sounds) {
         sounds.push_back(Json{{"frame", s.frame},
                               {"plugin", PluginName(game, s.plugin)},
                               {"name", s.name},
                               {"set", s.set}});
     }
+    return sounds;
+}
+
+static Json ParticlesArray(const Game& game) {
     Json particles = Json::array();
-    for (const ParticleEvent& p : w.particles) {
+    for (const ParticleEvent& p : game.world.particles) {
         particles.push_back(Json{{"frame", p.frame},
                                  {"plugin", PluginName(game, p.plugin)},
                                  {"asset", p.asset},
                                  {"effect", p.effect}});
     }
-    return Json{{"frame", game.Frame()},
-                {"tick_ms", game.Now()},
-                {"player", PlayerObject(w.player)},
-                {"cash", CashObject(w)},
-                {"clock", ClockObject(w.clock)},
-                {"screen", ScreenObject(game)},
-                {"blips", BlipsArray(game)},
-                {"props", props},
-                {"sounds", sounds},
-                {"particles", particles},
-                {"files", FilesObject(game.GameDirectory())},
-                {"faults", game.faults}};
+    return particles;
+}
+
+// The document's parts in its order; `files` is the path a check looks up, or null for all.
+static Json StatePart(const Game& game, const std::string& name, const std::string* files) {
+    const World& w = game.world;
+    if (name == "frame") {
+        return game.Frame();
+    }
+    if (name == "tick_ms") {
+        return game.Now();
+    }
+    if (name == "player") {
+        return PlayerObject(w.player);
+    }
+    if (name == "cash") {
+        return CashObject(w);
+    }
+    if (name == "clock") {
+        return ClockObject(w.clock);
+    }
+    if (name == "screen") {
+        return ScreenObject(game);
+    }
+    if (name == "blips") {
+        return BlipsArray(game);
+    }
+    if (name == "props") {
+        return PropsArray(game);
+    }
+    if (name == "sounds") {
+        return SoundsArray(game);
+    }
+    if (name == "particles") {
+        return ParticlesArray(game);
+    }
+    if (name == "files") {
+        return FilesObject(game.GameDirectory(), files);
+    }
+    return game.faults;
+}
+
+static const char* const StateParts[] = {"frame",  "tick_ms",   "player", "cash",
+                                         "clock",  "screen",    "blips",  "props",
+                                         "sounds", "particles", "files",  "faults"};
+
+Json StateDocument(const Game& game) {
+    Json document = Json::object();
+    for (const char* part : StateParts) {
+        document[part] = StatePart(game, part, nullptr);
+    }
+    return document;
+}
+
+Json StateForPath(const Game& game, const std::string& path) {
+    const std::string top = path.substr(0, path.find('.'));
+    Json document = Json::object();
+    for (const char* part : StateParts) {
+        if (top == part) {
+            const std::string rest = path.size() > top.size() ? path.substr(top.size() + 1) : "";
+            document[part] = StatePart(game, part, path.size() > top.size() ? &rest : nullptr);
+        }
+    }
+    return document;
 }

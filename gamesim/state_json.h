@@ -8,12 +8,17 @@
 
 Json StateDocument(const Game& game);
 
+// The part of the document a path (of an `expect`) can lead into, alone: a check then builds what
+// it looks at and reads no file but those the path can name, rather than the whole document.
+Json StateForPath(const Game& game, const std::string& path);
+
 // Parts of the document on their own, for the sandbox page's stream of frames.
 Json PlayerObject(const PlayerState& player);
 Json CashObject(const World& world);
 Json ClockObject(const GameClock& clock);
 Json ScreenObject(const Game& game);
 Json BlipsArray(const Game& game);
+Json PropsArray(const Game& game);
 
 // A 32-bit float as the shortest decimal that reads back as the same float, so 33.96f shows as
 // 33.96 rather than 33.959999084472656.

@@ -212,6 +212,18 @@ TEST(ScenarioErrors, BadLinesNameTheirLineAndReason) {
         {"expect player.model = player_one", 1, "\"string\", not player_one"},
         {"file a.ini\nx=1\n", 1, "file a.ini has no end line"},
         {"\"plugin\" Larderwick", 1, "unknown command"},
+        // A plug-in comes from the --plugins folder only; pictures stay in --out.
+        {"plugin ../x", 1, "bare name of a plug-in in the --plugins folder, not \"../x\""},
+        {"plugin /lib/x", 1, "bare name"},
+        {"plugin sub/Larderwick", 1, "bare name"},
+        {"plugin ..", 1, "bare name"},
+        {"plugin \"a\\\\b\"", 1, "bare name"},
+        {"plugin C:x", 1, "bare name"},
+        {"picture ../x", 1, "\"../x\" has a \"..\" part: names stay inside the --out folder"},
+        {"map /x", 1, "\"/x\" must be relative to the --out folder"},
+        {"picture shots/../../x", 1, "\"..\" part"},
+        {"map \"a\\\\b\"", 1, "backslash"},
+        {"date 1000000000-01-01", 1, "YYYY-MM-DD"},
     };
     for (const auto& c : cases) {
         const ScenarioError error = ParseError(c.text);
@@ -220,6 +232,36 @@ TEST(ScenarioErrors, BadLinesNameTheirLineAndReason) {
             << c.text << "\n  reason: " << error.reason;
         EXPECT_EQ(error.Message().rfind("t.scn:" + std::to_string(c.line) + ": ", 0), 0u);
     }
+}
+
+TEST(ScenarioReading, ByteOrderMarkNulAndFarYears) {
+    // A UTF-8 byte-order mark at the top is skipped; anywhere else it is part of the line.
+    EXPECT_EQ(Parsed("\xEF\xBB\xBFrun 1 frames\n").commands.at(0).op, Op::Run);
+    EXPECT_NE(ParseError("run 1 frames\n\xEF\xBB\xBFrun 1 frames\n").reason.find("unknown command"),
+              std::string::npos);
+    // The game reads a model name as a C string: a NUL would cut it short.
+    const ScenarioError nul = ParseError(std::string("player \"a\0b\"", 12));
+    EXPECT_NE(nul.reason.find("a model name holds a NUL character"), std::string::npos)
+        << nul.reason;
+    // A night from 9999-12-31 is in 10000; a restart sets that date again.
+    const Command date = Parsed("date 10000-01-01").commands.at(0);
+    EXPECT_EQ(date.number[0], 10000);
+    EXPECT_EQ(Parsed("date 999999999-12-31").commands.at(0).number[0], 999999999);
+    EXPECT_EQ(Parsed("picture shots/store-1\nmap 02-map\nplugin Larder-wick_2.x").commands.size(),
+              3u);
+}
+
+// A plug-in named twice is found however far apart the lines are, and a long scenario (a soak's
+// or a long recording) is read line by line without comparing each line with every earlier one.
+TEST(ScenarioReading, PluginTwiceFarApart) {
+    std::string text = "plugin Larderwick\nplugin Supperwell\n";
+    for (int i = 0; i < 1000; ++i) {
+        text += "wanted 1\n";
+    }
+    text += "plugin Supperwell\n";
+    const ScenarioError error = ParseError(text);
+    EXPECT_EQ(error.line, 1003);
+    EXPECT_NE(error.reason.find("loaded already (line 2)"), std::string::npos) << error.reason;
 }
 
 TEST(ScenarioErrors, MissingFileIsReported) {
