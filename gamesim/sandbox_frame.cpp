@@ -44,5 +44,6 @@ Json PageFrame(const Game& game) {
     player["heading"] = Shortest(world.player.heading);
     return Json{{"frame", game.Frame()},       {"player", std::move(player)},
                 {"cash", CashObject(world)},   {"clock", ClockObject(world.clock)},
-                {"screen", std::move(screen)}, {"blips", BlipsArray(game)}};
+                {"screen", std::move(screen)}, {"blips", BlipsArray(game)},
+                {"props", PropsArray(game)}};
 }

@@ -251,7 +251,7 @@ SandboxAnswer SandboxGame::RestartNow(const Command* settings) {
     std::string error;
     if (!OpenGame(world, settings, readOnly, &error)) {
         session_.reset();
-        return {500, "the game did not restart: " + error};
+        return {500, "the game did not restart: " + (error.empty() ? "no reason given" : error)};
     }
     return {200, "ok"};
 }
@@ -275,6 +275,8 @@ SandboxAnswer SandboxGame::Submit(std::function<SandboxAnswer()> work) {
         return answer.get();
     } catch (const std::future_error&) {
         return {503, "the game is stopping"};
+    } catch (const std::exception& failure) {
+        return {500, std::string("the game failed to do it: ") + failure.what()};
     }
 }
 

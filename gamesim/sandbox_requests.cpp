@@ -99,23 +99,44 @@ PageRefusal CheckSettingsFile(const std::string& text, Command* command) {
     if (HasControl(text, true)) {
         return Refused(400, "Larderwick.ini holds text lines only, without control characters");
     }
-    std::string body = text;
-    if (!body.empty() && body.back() == '\n') {
-        body.pop_back(); // the last line's end; the `file` block gives every line one
-    }
-    if (!body.empty() && body.back() == '\r') {
-        body.pop_back();
-    }
-    // A line reading "end" would close the `file` block early and leave the rest as commands.
-    for (const std::string& line : scenario_syntax::SplitLines(body)) {
-        if (scenario_syntax::Trimmed(line) == "end") {
-            return Refused(400, "Larderwick.ini cannot hold a line reading \"end\" here");
+    // The lines as the `file` block will hold them, each line's end (LF or CRLF) taken off. The
+    // block goes into the recording, which the scenario reader reads again: every line must read
+    // back as it is, so none may end the block (a line reading "end" once the reader has trimmed
+    // its blanks) and no carriage return may stand but in a line's end (the reader drops one
+    // before each line feed, and would read "end\r" as "end").
+    std::vector<std::string> body;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
         }
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r' && end < text.size()) {
+            line.pop_back();
+        }
+        if (line.find('\r') != std::string::npos) {
+            return Refused(400, "Larderwick.ini line " + std::to_string(body.size() + 1) +
+                                    " holds a carriage return that does not end the line");
+        }
+        if (scenario_syntax::Trimmed(line) == "end") {
+            return Refused(400, "Larderwick.ini line " + std::to_string(body.size() + 1) +
+                                    " reads \"end\", which would end the file in the recording");
+        }
+        body.push_back(std::move(line));
+        start = end + 1;
     }
-    const std::string block = "file Larderwick.ini\n" + body + (body.empty() ? "" : "\n") + "end\n";
+    std::string block = "file Larderwick.ini\n";
+    for (const std::string& line : body) {
+        block += line + "\n";
+    }
+    block += "end\n";
     Command parsed;
     if (PageRefusal refusal = ParseOne(block, &parsed)) {
         return refusal;
+    }
+    if (parsed.body != body) {
+        return Refused(400, "Larderwick.ini would not read back as it is"); // a safety net
     }
     *command = std::move(parsed);
     return {};

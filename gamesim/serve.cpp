@@ -1,6 +1,7 @@
 // The sandbox's server: cpp-httplib on 127.0.0.1 only, the page's static files (read once at
 // start, never a path from a request), the stream of frames as server-sent events, and the
-// page's requests handed to the game. The game plays on the main thread; Ctrl+C stops both.
+// page's requests handed to the game, each checked first to come from the page itself
+// (sandbox_guard.h). The game plays on the main thread; Ctrl+C stops both.
 #include "serve.h"
 
 #include <httplib.h>
@@ -14,7 +15,9 @@
 #include <thread>
 
 #include "platform.h"
+#include "sandbox_connections.h"
 #include "sandbox_game.h"
+#include "sandbox_guard.h"
 #include "trigger_points.h"
 #include "whole_file.h"
 
@@ -25,6 +28,13 @@ namespace {
 constexpr int DefaultPort = 8765;
 constexpr std::size_t LargestRequestBody = 128 * 1024;
 constexpr int MostStreams = 6; // each holds one of the server's threads while it is open
+// Connections served at once, each on a thread of its own; more wait for one to end. Idle ones
+// end soon: a connection has a second to start a request and two more for each read.
+constexpr std::size_t MostConnections = 256;
+constexpr int RequestStartSeconds = 1;
+constexpr int ReadSeconds = 2;
+// Where the page's file index.html takes this run's token.
+constexpr const char* TokenPlaceholder = "{{page-token}}";
 
 std::atomic<bool> stopRequested{false};
 
@@ -69,8 +79,12 @@ std::string PlacesJson() {
     for (const char* kind : {"store", "restaurant", "fridge", "motel"}) {
         for (int n = 1; n <= TriggerPointCount(kind); ++n) {
             const TriggerPoint point = TriggerPointOf(kind, n);
-            places.push_back(Json{
-                {"kind", kind}, {"number", n}, {"x", point.x}, {"y", point.y}, {"z", point.z}});
+            places.push_back(Json{{"kind", kind},
+                                  {"number", n},
+                                  {"name", TriggerPointName(kind, n)},
+                                  {"x", point.x},
+                                  {"y", point.y},
+                                  {"z", point.z}});
         }
     }
     return places.dump();
@@ -81,6 +95,74 @@ void Answer(httplib::Response& response, const SandboxAnswer& answer) {
     response.set_content(answer.body +
                              (answer.body.empty() || answer.body.back() == '\n' ? "" : "\n"),
                          "text/plain; charset=utf-8");
+}
+
+// The request's body as a JSON object, or an answer saying why it is not one.
+bool JsonBody(const httplib::Request& request, Json* body, std::string* why) {
+    try {
+        *body = Json::parse(request.body);
+    } catch (const Json::exception& error) {
+        *why = std::string("the request is not valid JSON: ") + error.what();
+        return false;
+    }
+    if (!body->is_object()) {
+        *why = "the request is JSON but not an object";
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> HeaderValues(const httplib::Request& request, const char* name) {
+    std::vector<std::string> values;
+    const auto range = request.headers.equal_range(name);
+    for (auto i = range.first; i != range.second; ++i) {
+        values.push_back(i->second);
+    }
+    return values;
+}
+
+// Every request is checked before it is routed, and so before its body is read; every answer
+// carries the guard headers and, when it is an error, says why.
+void Guard(httplib::Server& server, int port, const std::string& token) {
+    server.set_pre_routing_handler(
+        [port, token](const httplib::Request& request, httplib::Response& response) {
+            RequestFacts facts;
+            facts.method = request.method;
+            facts.hosts = HeaderValues(request, "Host");
+            facts.origins = HeaderValues(request, "Origin");
+            facts.contentTypes = HeaderValues(request, "Content-Type");
+            facts.tokens = HeaderValues(request, PageTokenHeader);
+            facts.contentLengths = HeaderValues(request, "Content-Length");
+            facts.transferEncoding = request.has_header("Transfer-Encoding");
+            const PageRefusal refusal = CheckRequest(facts, port, token);
+            if (!refusal) {
+                return httplib::Server::HandlerResponse::Unhandled;
+            }
+            Answer(response, {refusal.status, refusal.reason});
+            response.set_header("Connection", "close"); // its body, if any, is never read
+            return httplib::Server::HandlerResponse::Handled;
+        });
+    server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+        for (std::size_t i = 0; i < GuardHeaderCount; ++i) {
+            response.set_header(GuardHeaders[i].name, GuardHeaders[i].value);
+        }
+    });
+    server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (response.body.empty()) {
+            Answer(response, {response.status, ErrorText(response.status)});
+        }
+    });
+    server.set_exception_handler(
+        [](const httplib::Request&, httplib::Response& response, std::exception_ptr failure) {
+            std::string what = "unknown";
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& error) {
+                what = error.what();
+            } catch (...) {
+            }
+            Answer(response, {500, "the sandbox failed: " + what});
+        });
 }
 
 void Routes(httplib::Server& server, SandboxGame& game, const std::vector<std::string>& pages) {
@@ -99,14 +181,28 @@ void Routes(httplib::Server& server, SandboxGame& game, const std::vector<std::s
     });
     server.Post("/api/command",
                 [&game](const httplib::Request& request, httplib::Response& response) {
-                    Answer(response, game.Perform(request.body));
+                    // {"line": "a scenario line"}
+                    Json body;
+                    std::string why;
+                    if (!JsonBody(request, &body, &why)) {
+                        Answer(response, {400, why});
+                    } else if (!body.contains("line") || !body["line"].is_string()) {
+                        Answer(response, {400, "expected {\"line\": TEXT}"});
+                    } else {
+                        Answer(response, game.Perform(body["line"].get<std::string>()));
+                    }
                 });
     server.Post("/api/restart",
                 [&game](const httplib::Request& request, httplib::Response& response) {
                     // {"settings": "text of Larderwick.ini"} writes it first; {"settings": null}
                     // keeps it.
-                    const Json body = Json::parse(request.body, nullptr, false);
-                    if (body.is_discarded() || !body.is_object() || !body.contains("settings") ||
+                    Json body;
+                    std::string why;
+                    if (!JsonBody(request, &body, &why)) {
+                        Answer(response, {400, why});
+                        return;
+                    }
+                    if (!body.contains("settings") ||
                         !(body["settings"].is_null() || body["settings"].is_string())) {
                         Answer(response, {400, "expected {\"settings\": TEXT or null}"});
                         return;
@@ -216,12 +312,22 @@ int Serve(int argc, char** argv) {
         }
     }
 
+    // The page's token for this run, put where index.html asks for it.
+    const std::string token = NewPageToken();
+    std::string& index = pages[0];
+    const std::size_t placeholder = index.find(TokenPlaceholder);
+    if (placeholder == std::string::npos) {
+        std::fprintf(stderr, "gamesim serve: the page has no place for its token\n");
+        return 2;
+    }
+    index.replace(placeholder, std::string(TokenPlaceholder).size(), token);
+
     httplib::Server server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(MostStreams + 8); };
+    server.new_task_queue = [] { return new ConnectionThreads(MostConnections); };
     server.set_payload_max_length(LargestRequestBody);
-    server.set_read_timeout(5);
+    server.set_read_timeout(ReadSeconds);
     server.set_write_timeout(5);
-    server.set_keep_alive_timeout(2);
+    server.set_keep_alive_timeout(RequestStartSeconds);
     // The library's default, SO_REUSEPORT, would let a second server share a port that is in
     // use; SO_REUSEADDR alone still takes a port left in TIME_WAIT by a server just stopped.
     server.set_socket_options([](socket_t socket) {
@@ -251,6 +357,7 @@ int Serve(int argc, char** argv) {
             std::fprintf(stderr, "gamesim serve: %s\n", error.c_str());
             result = 2;
         } else {
+            Guard(server, port, token);
             Routes(server, game, pages);
             std::signal(SIGINT, RequestStop);
             std::signal(SIGTERM, RequestStop);

@@ -82,6 +82,14 @@ static const PointKind* FindKind(const std::string& kind) {
     return nullptr;
 }
 
+std::string TriggerPointName(const std::string& kind, int number) {
+    constexpr int FirstLiquorStore = 15; // the stores' table above: fourteen 24/7 first
+    if (kind == "store") {
+        return number >= FirstLiquorStore ? "Liquor Store" : "24/7";
+    }
+    return kind;
+}
+
 int TriggerPointCount(const std::string& kind) {
     const PointKind* k = FindKind(kind);
     return k ? k->count : 0;

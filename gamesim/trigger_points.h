@@ -13,3 +13,5 @@ struct TriggerPoint {
 int TriggerPointCount(const std::string& kind);
 // Point `number` (1-based, in the order the places are usually listed) of a kind.
 TriggerPoint TriggerPointOf(const std::string& kind, int number);
+// What a place is called on the sandbox page: "24/7" or "Liquor Store" for a store, else the kind.
+std::string TriggerPointName(const std::string& kind, int number);

@@ -1,8 +1,8 @@
 // The sandbox page's main module: the stream of frames from the game, the queue of scenario lines
 // sent to it (one at a time, in order, so a key's up never overtakes its down), the keyboard, the
 // places, the timeline and Larderwick.ini. The latest frame is kept in window.sandbox for tests.
-import { drawScreen } from "./screen.js";
-import { drawMap, placeAt } from "./world_map.js";
+import { activity, drawScreen } from "./screen.js";
+import { drawMap, mapLegend, placeAt } from "./world_map.js";
 import { virtualKey } from "./keys.js";
 import { buildPanel } from "./panel.js";
 
@@ -15,12 +15,23 @@ const timelineLines = 1000;
 
 let queue = Promise.resolve();
 
+// A notice under the screen; it clears itself after a while, or when the next one comes.
+let sayTimer = 0;
 function say(text) {
   $("message").textContent = text;
+  clearTimeout(sayTimer);
+  sayTimer = setTimeout(() => ($("message").textContent = ""), 6000);
 }
 
-async function post(path, body, type) {
-  const response = await fetch(path, { method: "POST", body, headers: { "Content-Type": type } });
+// The server takes changes only as JSON with this run's token, which it wrote into the page.
+const token = document.querySelector('meta[name="sandbox-token"]').content;
+
+async function post(path, body) {
+  const response = await fetch(path, {
+    method: "POST",
+    body: JSON.stringify(body),
+    headers: { "Content-Type": "application/json", "X-Sandbox-Token": token },
+  });
   const text = (await response.text()).trim();
   if (!response.ok) say(`${response.status}: ${text}`);
   return { status: response.status, text };
@@ -28,7 +39,7 @@ async function post(path, body, type) {
 
 // Sends one scenario line after every line sent before it has been answered.
 function send(line) {
-  const sent = queue.then(() => post("/api/command", line, "text/plain"));
+  const sent = queue.then(() => post("/api/command", { line }));
   queue = sent.catch(() => {});
   return sent;
 }
@@ -67,19 +78,45 @@ screenCanvas.addEventListener("mousedown", () => screenCanvas.focus());
 
 let places = [];
 
+// The places by what they are, each group a row of numbered buttons (named "store 1" and so on,
+// as the scenario language names them), so all 41 fit in the column at once.
+const placeGroups = [
+  ["24/7", "24/7 stores"], ["Liquor Store", "Liquor Stores"], ["restaurant", "Restaurants"],
+  ["fridge", "Fridges (at home)"], ["motel", "Motels"],
+];
+
 async function loadPlaces() {
   places = await (await fetch("/api/places")).json();
   const list = $("places");
-  for (const place of places) {
-    const button = Object.assign(document.createElement("button"), {
-      type: "button",
-      textContent: `${place.kind} ${place.number}`,
-    });
-    button.addEventListener("click", () => send(`at ${place.kind} ${place.number}`));
-    const item = document.createElement("li");
-    item.append(button);
-    list.append(item);
+  for (const [name, title] of placeGroups) {
+    const group = document.createElement("div");
+    group.className = "place-group";
+    const heading = Object.assign(document.createElement("h3"), { textContent: title });
+    const row = document.createElement("div");
+    row.className = "place-row";
+    for (const place of places.filter((p) => p.name === name)) {
+      const button = Object.assign(document.createElement("button"), {
+        type: "button",
+        textContent: String(place.number),
+        title: `${place.name}: at ${place.kind} ${place.number}`,
+      });
+      button.setAttribute("aria-label", `${place.kind} ${place.number}`);
+      button.addEventListener("click", () => send(`at ${place.kind} ${place.number}`));
+      row.append(button);
+    }
+    group.append(heading, row);
+    list.append(group);
   }
+}
+
+function showLegend() {
+  $("legend").replaceChildren(...mapLegend.map(({ colour, shape, text }) => {
+    const item = document.createElement("li");
+    const swatch = Object.assign(document.createElement("span"), { className: `swatch ${shape}` });
+    swatch.style.setProperty("--colour", colour);
+    item.append(swatch, text);
+    return item;
+  }));
 }
 
 mapCanvas.addEventListener("click", (event) => {
@@ -111,24 +148,45 @@ function addEvent(event) {
   if (atEnd) list.scrollTop = list.scrollHeight;
 }
 
+const characterNames = { player_zero: "Michael", player_one: "Franklin", player_two: "Trevor" };
+const yesNo = (on) => (on ? "yes" : "no");
+
+// A plug-in's blips as the map shows them: how many, or none.
+function blipsOf(state, plugin) {
+  const count = state.blips.filter((b) => b.plugin === plugin).length;
+  return count ? `${count} on the map` : "none on the map";
+}
+
+// The status in groups: the player, the three characters' cash, the clock, the plug-ins' blips
+// and what the screen does.
 function showStatus(state) {
   const p = state.player, c = state.clock;
   const two = (n) => String(n).padStart(2, "0");
-  const rows = [
-    ["Character", { player_zero: "Michael", player_one: "Franklin", player_two: "Trevor" }[p.model] || p.model], ["Health", `${p.health} / ${p.max_health}`],
-    ["Michael", `$${state.cash.michael}`], ["Wanted", p.wanted],
-    ["Franklin", `$${state.cash.franklin}`], ["Drunk", p.drunk ? "yes" : "no"],
-    ["Trevor", `$${state.cash.trevor}`], ["Fade", state.screen.fade],
-    ["Clock", `${two(c.hour)}:${two(c.minute)}:${two(c.second)}`],
-    ["Date", `${c.year}-${two(c.month)}-${two(c.day)}`],
-    ["Position", `${p.x.toFixed(2)}, ${p.y.toFixed(2)}, ${p.z.toFixed(2)}`],
-    ["Heading", `${p.heading.toFixed(0)}°`], ["Frame", state.frame], ["In a vehicle", p.in_vehicle ? "yes" : "no"],
-    ["Frozen", p.frozen ? "yes" : "no"], ["Last sound", sandbox.sound || "none"],
+  const groups = [
+    ["Player", [
+      ["Character", characterNames[p.model] || p.model],
+      ["Health", `${p.health} / ${p.max_health}`], ["Wanted", p.wanted],
+      ["Position", `${p.x.toFixed(2)}, ${p.y.toFixed(2)}, ${p.z.toFixed(2)}`],
+      ["Heading", `${p.heading.toFixed(0)}°`], ["In a vehicle", yesNo(p.in_vehicle)],
+      ["Frozen", yesNo(p.frozen)], ["Doing", activity(state) || "nothing"], ["Drunk", yesNo(p.drunk)],
+    ]],
+    ["Cash", [["Michael", `$${state.cash.michael}`], ["Franklin", `$${state.cash.franklin}`],
+              ["Trevor", `$${state.cash.trevor}`]]],
+    ["Clock", [["Game time", `${c.year}-${two(c.month)}-${two(c.day)} ${two(c.hour)}:${two(c.minute)}:${two(c.second)}`],
+               ["Frame", state.frame]]],
+    ["Blips", [["Larderwick", blipsOf(state, "Larderwick")], ["Supperwell", blipsOf(state, "Supperwell")]]],
+    ["Screen", [["Fade", state.screen.fade], ["Last sound", sandbox.sound || "none"]]],
   ];
-  $("status").replaceChildren(...rows.flatMap(([name, value]) => [
-    Object.assign(document.createElement("dt"), { textContent: name }),
-    Object.assign(document.createElement("dd"), { textContent: String(value) }),
-  ]));
+  $("status").replaceChildren(...groups.map(([title, rows]) => {
+    const group = Object.assign(document.createElement("section"), { className: "status-group" });
+    const list = document.createElement("dl");
+    list.append(...rows.flatMap(([name, value]) => [
+      Object.assign(document.createElement("dt"), { textContent: name }),
+      Object.assign(document.createElement("dd"), { textContent: String(value) }),
+    ]));
+    group.append(Object.assign(document.createElement("h3"), { textContent: title }), list);
+    return group;
+  }));
 }
 
 // Draws the latest frame once per display refresh; sandbox.drawn is the frame on the canvas. A
@@ -138,12 +196,14 @@ let screenShown = "", mapShown = "";
 function draw() {
   const state = sandbox.state;
   if (state && state !== sandbox.drawn) {
-    const screenNow = JSON.stringify(state.screen);
+    const p = state.player;
+    // A shaking camera moves from frame to frame, so the screen is drawn again while it shakes.
+    const shaking = p.gameplay_shake > 0 || p.cinematic_shake > 0;
+    const screenNow = JSON.stringify([state.screen, p.anim, p.drunk, state.props, shaking && state.frame]);
     if (screenNow !== screenShown) {
-      drawScreen(screenCanvas, state.screen);
+      drawScreen(screenCanvas, state.screen, state);
       screenShown = screenNow;
     }
-    const p = state.player;
     const mapNow = JSON.stringify([p.x, p.y, p.heading, state.screen.markers, state.blips]);
     if (mapNow !== mapShown) {
       drawMap(mapCanvas, state);
@@ -184,8 +244,7 @@ function connect() {
 $("ini-editor").addEventListener("input", (event) => (event.target.dataset.edited = "yes"));
 $("restart").addEventListener("click", async () => {
   const editor = $("ini-editor");
-  const answer = await post("/api/restart", JSON.stringify({ settings: editor.value }),
-                            "application/json");
+  const answer = await post("/api/restart", { settings: editor.value });
   if (answer.status === 200) {
     delete editor.dataset.edited;
     say("The plug-ins restarted; the recording starts again from here.");
@@ -194,6 +253,7 @@ $("restart").addEventListener("click", async () => {
 
 drawScreen(screenCanvas, null);
 drawMap(mapCanvas, null);
+showLegend();
 loadPlaces();
 connect();
 requestAnimationFrame(draw);

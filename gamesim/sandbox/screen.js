@@ -1,6 +1,8 @@
 // The game screen on a canvas, drawn as `gamesim`'s picture draws it: a dark backdrop, the
 // rectangles, then the texts from the server's layout (each run squeezed into its width when the
-// face is wider, a centred line centred on what is drawn), and the fade over everything.
+// face is wider, a centred line centred on what is drawn), and the fade over everything. On top
+// of the picture, what the game shows of the player: what they are doing with what in the hand
+// (a caption, bottom right), and a shaking camera (the picture moves from frame to frame).
 function colour(c) {
   return `rgba(${c[0]}, ${c[1]}, ${c[2]}, ${c[3] / 255})`;
 }
@@ -44,21 +46,59 @@ function drawText(ctx, text, layout, width, height) {
   }
 }
 
-export function drawScreen(canvas, screen) {
+// What the player is doing, from the animation playing on them: eating, drinking, smoking, or
+// the animation's name; empty for none.
+export function activity(state) {
+  const anim = state.player.anim || "";
+  if (!anim) return "";
+  const doing = [["eat", "eating"], ["drink", "drinking"], ["smoke", "smoking"]]
+    .find(([part]) => anim.includes(part));
+  return doing ? doing[1] : `playing ${anim}`;
+}
+
+function caption(ctx, state, width, height) {
+  const doing = activity(state);
+  const held = (state.props || []).filter((p) => p.attached).map((p) => p.model);
+  const lines = [];
+  if (doing) lines.push(`The player is ${doing}`);
+  if (held.length) lines.push(`In the hand: ${held.join(", ")}`);
+  if (state.player.drunk) lines.push("Drunk: the camera sways");
+  if (!lines.length) return;
+  ctx.font = `${Math.round(height / 30)}px "DejaVu Sans", sans-serif`;
+  const lineHeight = Math.round(height / 22);
+  const boxWidth = Math.max(...lines.map((l) => ctx.measureText(l).width)) + lineHeight;
+  const boxHeight = lines.length * lineHeight + lineHeight / 2;
+  const left = width - boxWidth - lineHeight / 2, top = height - boxHeight - lineHeight / 2;
+  ctx.fillStyle = "rgba(0, 0, 0, 0.6)";
+  ctx.fillRect(left, top, boxWidth, boxHeight);
+  ctx.fillStyle = "rgb(255, 230, 150)";
+  lines.forEach((line, i) => ctx.fillText(line, left + lineHeight / 2, top + (i + 1) * lineHeight));
+}
+
+export function drawScreen(canvas, screen, state = null) {
   const ctx = canvas.getContext("2d");
   const width = canvas.width, height = canvas.height;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
   const sky = ctx.createLinearGradient(0, 0, 0, height);
   sky.addColorStop(0, "rgb(77, 97, 117)");
   sky.addColorStop(1, "rgb(41, 46, 51)");
   ctx.fillStyle = sky;
   ctx.fillRect(0, 0, width, height);
   if (!screen) return;
+  const p = state ? state.player : null;
+  const shake = p ? Math.max(p.gameplay_shake || 0, p.cinematic_shake || 0) : 0;
+  if (shake > 0) {
+    const amount = Math.min(1, shake) * height / 60;
+    ctx.translate(Math.sin(state.frame * 1.7) * amount, Math.cos(state.frame * 2.3) * amount);
+  }
   // The game puts text above rectangles whatever order they were drawn in.
   for (const r of screen.rects) {
     ctx.fillStyle = colour(r.colour);
     ctx.fillRect((r.x - r.w / 2) * width, (r.y - r.h / 2) * height, r.w * width, r.h * height);
   }
   screen.texts.forEach((text, i) => drawText(ctx, text, screen.layout[i], width, height));
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  if (state) caption(ctx, state, width, height);
   if (screen.fade !== "in") {
     ctx.fillStyle = screen.fade === "out" ? "rgb(0, 0, 0)" : "rgba(0, 0, 0, 0.5)";
     ctx.fillRect(0, 0, width, height);

@@ -5,6 +5,16 @@
 const west = -4000, east = 4500, south = -4000, north = 8000;
 const spriteColours = { 52: "rgb(26, 153, 51)", 93: "rgb(242, 140, 26)", 374: "rgb(140, 64, 191)" };
 
+// What the map's colours mean, for the legend beside it.
+export const mapLegend = [
+  { colour: spriteColours[52], shape: "dot", text: "Larderwick's blip: a 24/7 or Liquor Store" },
+  { colour: spriteColours[93], shape: "dot", text: "Supperwell's blip: a restaurant" },
+  { colour: spriteColours[374], shape: "dot", text: "Supperwell's blip: a motel" },
+  { colour: "rgb(102, 102, 102)", shape: "dot", text: "any other blip" },
+  { colour: "rgb(230, 200, 40)", shape: "square", text: "a marker drawn this frame" },
+  { colour: "rgb(217, 13, 13)", shape: "arrow", text: "the player, pointing the way they face" },
+];
+
 export function mapPoint(canvas, x, y) {
   const scale = canvas.width / (east - west);
   return [(x - west) * scale, (north - y) * scale];

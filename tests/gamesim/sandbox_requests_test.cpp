@@ -120,13 +120,54 @@ TEST(SandboxSettingsFile, RefusesWhatWouldEndTheBlockOrIsNoText) {
         // The rest would be read as commands.
         {"[PnQ]\nend\nwanted 5", 400},
         {"  end  ", 400},
+        {"\tend\t", 400},
+        {"a\nend\r\nb", 400},
+        // The reader drops a carriage return before a line feed: "end\r" would read as "end",
+        // and what followed would play as commands when the recording is replayed.
+        {"[PnQ]\nend\r\rplugin ../../elsewhere/evil\n", 400},
+        {"end\r", 400},
+        {"a\rb", 400},
+        {"a\r\r\n", 400},
         {std::string("a\0b", 3), 400},
+        {"form\ffeed", 400},
         {"bell\a", 400},
         {std::string(MaxSettingsFileLength + 1, 'x'), 413},
     };
     for (const auto& c : cases) {
         Command command;
         EXPECT_EQ(CheckSettingsFile(c.text, &command).status, c.status) << c.text.substr(0, 40);
+    }
+}
+
+// Every text the editor can send and the sandbox takes reads back, line for line, from the `file`
+// block the recording writes: the block as the recording has it, read by the scenario reader.
+TEST(SandboxSettingsFile, EveryAcceptedTextReadsBackFromTheRecording) {
+    const std::string texts[] = {
+        "[Options]\nMenuButton=77\n",
+        "endless\n end of it\n\"end\"\n#end\n;end\n[end]\nend=1\n",
+        "   leading\n\ttabbed\ntrailing   \n\n\n",
+        "crlf\r\nlines\r\n",
+        "no last line end",
+        "quotes \" and \\ backslashes \\n\n",
+        "unicode: \xC3\xA9t\xC3\xA9 \xE2\x80\xA8 \xEF\xBB\xBFmark\n",
+        "file Larderwick.ini\nplugin ../x\n",
+        "\n",
+        "",
+    };
+    for (const std::string& text : texts) {
+        Command command;
+        const PageRefusal refusal = CheckSettingsFile(text, &command);
+        ASSERT_EQ(refusal.status, 0) << text << ": " << refusal.reason;
+        std::string recorded = command.source + "\n";
+        for (const std::string& line : command.body) {
+            recorded += line + "\n";
+        }
+        recorded += "end\nwanted 1\n";
+        Scenario scenario;
+        ScenarioError error;
+        ASSERT_TRUE(ParseScenario("r.scn", recorded, &scenario, &error)) << error.Message();
+        ASSERT_EQ(scenario.commands.size(), 2u) << text;
+        EXPECT_EQ(scenario.commands[0].body, command.body) << text;
     }
 }
 

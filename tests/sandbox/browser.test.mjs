@@ -1,12 +1,14 @@
 // The sandbox as a player meets it, in Debian's Chromium driven by Playwright: shopping and eating
-// with the keyboard, a restaurant meal behind a fade, and a recorded play downloaded and replayed
-// by `gamesim run`. Screenshots go to SANDBOX_OUT.
+// with the keyboard, a restaurant meal behind a fade, a recorded play downloaded and replayed by
+// `gamesim run`, the page at 1280x800 read at a glance, and a page of another site in the same
+// browser trying to play in it. Screenshots go to SANDBOX_OUT.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { runGamesim, startServer } from "./serve.mjs";
+import { post, recorded, runGamesim, startServer } from "./serve.mjs";
 
 const out = process.env.SANDBOX_OUT || "sandbox-out";
 mkdirSync(out, { recursive: true });
@@ -25,15 +27,15 @@ after(async () => browser && (await browser.close()));
 
 // A server and a page showing its stream; `play` gets them, and both end however it goes.
 // A failure keeps the page's timeline and a screenshot under `name`.
-async function withSandbox(name, play) {
+async function withSandbox(name, play, viewport = { width: 1400, height: 1000 }) {
   const server = await startServer();
-  const page = await browser.newPage({ viewport: { width: 1400, height: 1000 } });
+  const page = await browser.newPage({ viewport });
   page.setDefaultTimeout(10000);
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   try {
     await page.goto(server.address);
-    await page.waitForFunction(() => window.sandbox.frames > 2);
+    await until(page, () => window.sandbox.frames > 2);
     await play(page, server);
     assert.deepEqual(errors, [], "the page threw");
   } catch (error) {
@@ -48,17 +50,40 @@ async function withSandbox(name, play) {
   }
 }
 
+// The page's policy forbids making code from text (as it should), which Playwright's own waits do
+// as they poll; so the tests poll with evaluations of their own, which go through the browser's
+// debugging channel that the policy does not cover. Resolves with the first truthy result of
+// `test` (run in the page with `arg`), within the page's default timeout.
+async function until(page, test, arg) {
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const result = await page.evaluate(test, arg);
+    if (result) return result;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${test}`);
+    await new Promise((resolve) => setTimeout(resolve, 40));
+  }
+}
+
+// Functions of a test made into functions of the page, once, for `until` to call.
+let madeFunctions = 0;
+async function pageFunctions(page, functions) {
+  const id = ++madeFunctions;
+  await page.evaluate(({ id, sources }) => {
+    window.testFunctions = window.testFunctions || {};
+    window.testFunctions[id] = sources.map((source) => new Function(`return (${source});`)());
+  }, { id, sources: functions.map((f) => f.toString()) });
+  return id;
+}
+
 // The latest frame's value of `pick` (a function of the state) once `want` holds for it.
 async function waitFor(page, pick, want, arg) {
-  const handle = await page.waitForFunction(
-    ({ pick, want, arg }) => {
-      const value = new Function("state", "arg", `return (${pick})(state, arg);`)(
-        window.sandbox.state, arg);
-      return new Function("value", "arg", `return (${want})(value, arg);`)(value, arg)
-        ? { value } : null;
-    },
-    { pick: pick.toString(), want: want.toString(), arg });
-  return (await handle.jsonValue()).value;
+  const id = await pageFunctions(page, [pick, want]);
+  const found = await until(page, ({ id, arg }) => {
+    const [pick, want] = window.testFunctions[id];
+    const value = pick(window.sandbox.state, arg);
+    return want(value, arg) ? { value } : null;
+  }, { id, arg });
+  return found.value;
 }
 const state = (page) => page.evaluate(() => window.sandbox.state);
 
@@ -96,25 +121,24 @@ async function setControl(page, label, value) {
 // The frame last drawn on the canvas, once `ready` holds for it, with the canvas pixels (RGB) at
 // the points `where` picks from its screen (in screen fractions), read in one go.
 async function drawn(page, ready, where) {
-  await page.waitForFunction(
-    (ready) => window.sandbox.drawn && new Function("s", `return (${ready})(s);`)(window.sandbox.drawn),
-    ready.toString());
-  return page.evaluate((where) => {
+  const id = await pageFunctions(page, [ready, where]);
+  await until(page, (id) => window.sandbox.drawn && window.testFunctions[id][0](window.sandbox.drawn), id);
+  return page.evaluate((id) => {
     const canvas = document.getElementById("screen");
     const ctx = canvas.getContext("2d");
     const screen = window.sandbox.drawn.screen;
-    const points = new Function("screen", `return (${where})(screen);`)(screen);
+    const points = window.testFunctions[id][1](screen);
     const pixels = points.map(([x, y]) =>
       [...ctx.getImageData(Math.round(x * canvas.width), Math.round(y * canvas.height), 1, 1).data]
         .slice(0, 3));
     return { screen, points, pixels };
-  }, where.toString());
+  }, id);
 }
 
 test("shop at store 1 with the keyboard, and eat from the inventory", { timeout: 60000 }, () =>
   withSandbox("shop", async (page) => {
     // Both plug-ins' 35 blips on the map, each in its sprite's colour.
-    const map = await page.waitForFunction(() => {
+    const map = await until(page, () => {
       const s = window.sandbox.drawn;
       if (!s || s.blips.length !== 35) return null;
       const canvas = document.getElementById("map");
@@ -124,7 +148,7 @@ test("shop at store 1 with the keyboard, and eat from the inventory", { timeout:
         Math.floor((8000 - b.y) * scale), 1, 1).data].slice(0, 3)]);
     });
     const colours = { 52: [26, 153, 51], 93: [242, 140, 26], 374: [140, 64, 191] };
-    const blips = await map.jsonValue();
+    const blips = map;
     // Where two blips overlap the later one is on top: most centres show their own colour.
     const own = blips.filter(([sprite, pixel]) => JSON.stringify(colours[sprite]) === JSON.stringify(pixel));
     assert.ok(own.length >= 30, `blips in their colours: ${JSON.stringify(blips)}`);
@@ -216,7 +240,7 @@ test("recorded play downloads as a scenario that gamesim run passes", { timeout:
     await press(page, "e");
     await page.keyboard.up("ControlLeft");
     await press(page, "ControlRight");
-    await page.waitForFunction(() => window.sandbox.ini && window.sandbox.ini.text.includes("[Ego]"));
+    await until(page, () => window.sandbox.ini && window.sandbox.ini.text.includes("[Ego]"));
     await standAt(page, "motel 1");
     await waitFor(page, (s) => s.screen.status.Supperwell, (v) => v === "Press E to stay in the motel.");
     await press(page, "e");
@@ -238,4 +262,120 @@ test("recorded play downloads as a scenario that gamesim run passes", { timeout:
     const replay = await runGamesim(["run", file, "--quiet"]);
     assert.equal(replay.status, 0, replay.out + replay.err);
     assert.match(replay.out, /recorded\.scn: passed/);
+  }));
+
+test("glance at 1280x800: every place grouped and the map's legend in view", { timeout: 60000 }, () =>
+  withSandbox("glance", async (page, server) => {
+    // Michael eats from what he holds, so that the screen shows what he is doing.
+    const restart = await post(server.address, "api/restart", { settings: "[PnQ]\nMichael=3\n" });
+    assert.equal(restart.status, 200, restart.text);
+    await waitFor(page, (s) => s.session, (v) => v === 2);
+    await page.locator("#screen").focus();
+    await press(page, "n");
+    await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v && v.title === "SNACKS");
+    await press(page, "Numpad5", 300);
+    await waitFor(page, (s) => s.player.anim, (v) => v !== "");
+    const seen = await page.evaluate(() => {
+      const inView = (e) => {
+        const box = e.getBoundingClientRect();
+        return box.width > 0 && box.left >= 0 && box.right <= innerWidth && box.top >= 0 &&
+               box.bottom <= innerHeight;
+      };
+      const groups = [...document.querySelectorAll(".place-group")].map((g) => [
+        g.querySelector("h3").textContent,
+        [...g.querySelectorAll("button")].map((b) => b.getAttribute("aria-label"))]);
+      return {
+        sideways: document.documentElement.scrollWidth > innerWidth,
+        groups,
+        placesInView: [...document.querySelectorAll("#places button")].filter(inView).length,
+        legend: [...document.querySelectorAll("#legend li")].filter(inView).map((l) => l.textContent),
+        status: Object.fromEntries([...document.querySelectorAll(".status-group")].map((g) =>
+          [g.querySelector("h3").textContent, g.querySelector("dl").innerText.replace(/\s+/g, " ")])),
+      };
+    });
+    assert.equal(seen.sideways, false, "no sideways scrolling");
+    const numbers = (kind, from, to) => Array.from({ length: to - from + 1 }, (_, i) => `${kind} ${from + i}`);
+    assert.deepEqual(seen.groups, [
+      ["24/7 stores", numbers("store", 1, 14)], ["Liquor Stores", numbers("store", 15, 19)],
+      ["Restaurants", numbers("restaurant", 1, 9)], ["Fridges (at home)", numbers("fridge", 1, 6)],
+      ["Motels", numbers("motel", 1, 7)]]);
+    assert.equal(seen.placesInView, 41, "every place is in view");
+    assert.equal(seen.legend.length, 6, `the legend is in view: ${seen.legend}`);
+    assert.ok(seen.legend.some((l) => l.includes("24/7 or Liquor Store")));
+    assert.deepEqual(Object.keys(seen.status), ["Player", "Cash", "Clock", "Blips", "Screen"]);
+    assert.match(seen.status.Player, /Character Michael .*Doing eating/);
+    assert.match(seen.status.Cash, /Michael \$\d+ Franklin \$\d+ Trevor \$\d+/);
+    assert.match(seen.status.Clock, /Game time \d{4}-\d\d-\d\d \d\d:\d\d:\d\d/);
+    assert.match(seen.status.Blips, /Larderwick 19 on the map Supperwell 16 on the map/);
+    await caughtUp(page);
+    await page.screenshot({ path: path.join(out, "glance-1280x800.png") });
+  }, { width: 1280, height: 800 }));
+
+// The other site: a page served from another port of 127.0.0.1 that tries, as any page the
+// browser shows could, to play in the sandbox with every request a page may send without leave.
+function attackerPage(sandbox) {
+  return `<!doctype html><meta charset="utf-8"><title>another site</title>
+<iframe name="sink"></iframe>
+<script>
+const target = ${JSON.stringify(sandbox)};
+window.results = {};
+const tried = async (name, attempt) => {
+  try { results[name] = await attempt(); } catch (error) { results[name] = error.name; }
+};
+(async () => {
+  await tried("fetch", async () => (await fetch(target + "api/command", { method: "POST", body: "cash michael 987654" })).status);
+  await tried("noCors", async () => (await fetch(target + "api/command", { method: "POST", mode: "no-cors", body: "wanted 3" })).type);
+  results.beacon = navigator.sendBeacon(target + "api/command", "health 42");
+  for (const line of ["down 69", "up 69"]) {
+    await tried(line, async () => (await fetch(target + "api/command", { method: "POST", mode: "no-cors", body: line })).type);
+  }
+  await tried("json", async () => (await fetch(target + "api/command", { method: "POST",
+    headers: { "Content-Type": "application/json" }, body: JSON.stringify({ line: "wanted 4" }) })).status);
+  await tried("restart", async () => (await fetch(target + "api/restart", { method: "POST", mode: "no-cors",
+    body: JSON.stringify({ settings: "[PnQ]\\nMichael=9\\n" }) })).type);
+  const form = Object.assign(document.createElement("form"), { method: "POST", action: target + "api/restart",
+    target: "sink", enctype: "text/plain" });
+  form.append(Object.assign(document.createElement("input"), { name: '{"settings": null, "x": "', value: '"}' }));
+  document.body.append(form);
+  form.submit();
+  results.form = "sent";
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  window.done = true;
+})();
+</script>`;
+}
+
+test("attack from a page on another port: fetch, no-cors, sendBeacon and a form change nothing", { timeout: 60000 }, () =>
+  withSandbox("attack", async (page, server) => {
+    const before = await state(page);
+    const recordedBefore = await recorded(server.address);
+    const site = createServer((request, response) => {
+      response.setHeader("Content-Type", "text/html; charset=utf-8");
+      response.end(attackerPage(server.address));
+    });
+    await new Promise((resolve) => site.listen(0, "127.0.0.1", resolve));
+    const attacker = await browser.newPage();
+    try {
+      await attacker.goto(`http://127.0.0.1:${site.address().port}/`);
+      await until(attacker, () => window.done === true);
+      const results = await attacker.evaluate(() => window.results);
+      // Each is blocked in the browser or refused by the server (whose answers a page of another
+      // origin cannot even see: a no-cors fetch of one fails), and none reaches the game.
+      assert.equal(results.json, "TypeError", "JSON from another origin needs leave, which it does not get");
+      assert.equal(results.fetch, "TypeError");
+      assert.equal(results.beacon, true, "the beacon was sent");
+      assert.equal(results.form, "sent");
+      await until(page, (frame) => window.sandbox.state.frame > frame + 30, before.frame);
+      const after = await state(page);
+      assert.deepEqual([after.session, after.cash, after.player.wanted, after.player.health],
+                       [before.session, before.cash, before.player.wanted, before.player.health],
+                       JSON.stringify(results));
+      assert.equal(await recorded(server.address), recordedBefore);
+      // And the sandbox's own page still plays.
+      await page.getByLabel("Wanted level", { exact: true }).selectOption("2");
+      await waitFor(page, (s) => s.player.wanted, (v) => v === 2);
+    } finally {
+      await attacker.close();
+      site.close();
+    }
   }));

@@ -1,6 +1,7 @@
 // Starting and stopping `gamesim serve` for the sandbox tests: a free port picked by the server
 // itself (--port 0), the address read from its first line, every wait bounded.
 import { spawn } from "node:child_process";
+import { connect } from "node:net";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -52,9 +53,15 @@ export async function startServer(options = {}) {
       reject(new Error(`gamesim serve exited (${JSON.stringify(how)}): ${out}${err}`));
     });
   });
+  // The page's token for this run, which every request that changes the game must carry.
+  const page = await (await fetch(address)).text();
+  const token = /name="sandbox-token" content="([0-9a-f]{32})"/.exec(page)?.[1];
+  if (!token) throw new Error(`no token in the sandbox's page: ${page.slice(0, 400)}`);
+  tokens.set(address, token);
   return {
     address,
     dir,
+    token,
     child,
     exited,
     output: () => out + err,
@@ -118,8 +125,53 @@ export class Stream {
   }
 }
 
+const tokens = new Map(); // by server address
+
+// A POST as the sandbox's own page sends it: JSON, from the server's origin, with the token;
+// `headers` replace any of those. Resolves with the status, the answer's text and its headers.
+// A header given as undefined is left out.
+export async function post(address, where, body, headers = {}) {
+  const all = { "Content-Type": "application/json", Origin: address.replace(/\/$/, ""),
+                "X-Sandbox-Token": tokens.get(address), ...headers };
+  for (const name of Object.keys(all)) if (all[name] === undefined) delete all[name];
+  const response = await fetch(`${address}${where}`, {
+    method: "POST",
+    body: typeof body === "string" ? body : JSON.stringify(body),
+    headers: all,
+  });
+  return { status: response.status, text: await response.text(), headers: response.headers };
+}
+
+// Bytes written to the server as they stand; resolves with what it answered (status line, headers
+// and body) once it closes the connection, `enough(answer)` holds or `ms` pass.
+export function rawExchange(address, bytes, ms = 4000, enough = () => false) {
+  const { hostname, port } = new URL(address);
+  return new Promise((resolve, reject) => {
+    const socket = connect(Number(port), hostname);
+    let answer = "";
+    const done = () => {
+      clearTimeout(timer);
+      socket.destroy();
+      resolve(answer);
+    };
+    const timer = setTimeout(done, ms);
+    socket.on("data", (d) => {
+      answer += d;
+      if (enough(answer)) done();
+    });
+    socket.on("error", reject);
+    socket.on("close", done);
+    socket.write(bytes);
+  });
+}
+
+// The recorded commands (the recording less its closing run and checks).
+export async function recorded(address) {
+  const text = await (await fetch(`${address}api/recording`)).text();
+  return text.split("\n# Where the play ended.")[0].replace(/\nrun \d+ frames\n$/, "\n");
+}
+
 // Sends one scenario line as the page does; resolves with the status and the answer's text.
 export async function command(address, line) {
-  const response = await fetch(`${address}api/command`, { method: "POST", body: line });
-  return { status: response.status, text: await response.text() };
+  return post(address, "api/command", { line });
 }

@@ -5,38 +5,15 @@
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { connect } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { command, runGamesim, startServer, Stream } from "./serve.mjs";
+import { command, post, rawExchange, recorded, runGamesim, startServer, Stream } from "./serve.mjs";
 
 // A request written byte by byte; resolves with the status line of the answer, or "" when the
 // server closed the connection without one (within a bound).
-function rawRequest(address, bytes) {
-  const { hostname, port } = new URL(address);
-  return new Promise((resolve, reject) => {
-    const socket = connect(Number(port), hostname);
-    let answer = "";
-    const done = () => {
-      clearTimeout(timer);
-      socket.destroy();
-      resolve(answer.includes("\r\n") ? answer.split("\r\n")[0] : "");
-    };
-    const timer = setTimeout(done, 8000);
-    socket.on("data", (d) => {
-      answer += d;
-      if (answer.includes("\r\n")) done();
-    });
-    socket.on("error", reject);
-    socket.on("close", done);
-    socket.write(bytes);
-  });
-}
-
-// The recorded commands (the recording less its closing run and checks).
-async function recorded(address) {
-  const text = await (await fetch(`${address}api/recording`)).text();
-  return text.split("\n# Where the play ended.")[0].replace(/\nrun \d+ frames\n$/, "\n");
+async function rawRequest(address, bytes) {
+  const answer = await rawExchange(address, bytes, 8000, (text) => text.includes("\r\n"));
+  return answer.includes("\r\n") ? answer.split("\r\n")[0] : "";
 }
 
 const watched = (s) => ({ player: { ...s.player }, cash: s.cash, menu: s.screen.menu, blips: s.blips.length });
@@ -76,7 +53,8 @@ describe("gamesim serve", { concurrency: true }, () => {
         ["up 69", 409, "not down"],
         ["plugin Larderwick", 403, "cannot send"],
         ["run 10 min", 403, "cannot send"],
-        ["picture ../../shot", 403, "cannot send"],
+        ["picture shot", 403, "cannot send"],
+        ["picture ../../shot", 400, "names stay inside the --out folder"],
         ["file Larderwick.ini", 400, "no end line"],
         ["readonly Larderwick.ini on", 409, "holds no file Larderwick.ini"],
         [`readonly ../${path.basename(outside)} on`, 400, "\"..\""],
@@ -94,19 +72,20 @@ describe("gamesim serve", { concurrency: true }, () => {
                         [JSON.stringify({ settings: "[PnQ]\nend\nwanted 5\n" }), 400],
                         [JSON.stringify({ settings: "x".repeat(70 * 1024) }), 413]];
       for (const [body, status] of restarts) {
-        const response = await fetch(`${server.address}api/restart`, { method: "POST", body });
-        assert.equal(response.status, status, `${body.slice(0, 40)}: ${await response.text()}`);
+        const response = await post(server.address, "api/restart", body);
+        assert.equal(response.status, status, `${body.slice(0, 40)}: ${response.text}`);
       }
+      const host = new URL(server.address).host;
       const raw = [
         ["GARBAGE\r\n\r\n", /^HTTP\/1\.1 400/],
-        ["GET /../../etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n", /^HTTP\/1\.1 (400|404)/],
-        ["GET /%2e%2e/%2e%2e/etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n", /^HTTP\/1\.1 (400|404)/],
-        ["GET /gamesim/CMakeLists.txt HTTP/1.1\r\nHost: x\r\n\r\n", /^HTTP\/1\.1 404/],
-        ["GET /index.html HTTP/1.1\r\nHost: x\r\n\r\n", /^HTTP\/1\.1 404/],
-        ["GET /api/command HTTP/1.1\r\nHost: x\r\n\r\n", /^HTTP\/1\.1 (404|405)/],
-        ["BREW /api/command HTTP/1.1\r\nHost: x\r\n\r\n", /^HTTP\/1\.1 (400|404|405)/],
-        [`GET /${"a".repeat(10000)} HTTP/1.1\r\nHost: x\r\n\r\n`, /^HTTP\/1\.1 414/],
-        [`GET / HTTP/1.1\r\nHost: x\r\nX-Long: ${"a".repeat(10000)}\r\n\r\n`, /^HTTP\/1\.1 400/],
+        [`GET /../../etc/passwd HTTP/1.1\r\nHost: ${host}\r\n\r\n`, /^HTTP\/1\.1 (400|404)/],
+        [`GET /%2e%2e/%2e%2e/etc/passwd HTTP/1.1\r\nHost: ${host}\r\n\r\n`, /^HTTP\/1\.1 (400|404)/],
+        [`GET /gamesim/CMakeLists.txt HTTP/1.1\r\nHost: ${host}\r\n\r\n`, /^HTTP\/1\.1 404/],
+        [`GET /index.html HTTP/1.1\r\nHost: ${host}\r\n\r\n`, /^HTTP\/1\.1 404/],
+        [`GET /api/command HTTP/1.1\r\nHost: ${host}\r\n\r\n`, /^HTTP\/1\.1 (404|405)/],
+        [`BREW /api/command HTTP/1.1\r\nHost: ${host}\r\n\r\n`, /^HTTP\/1\.1 (400|404|405)/],
+        [`GET /${"a".repeat(10000)} HTTP/1.1\r\nHost: ${host}\r\n\r\n`, /^HTTP\/1\.1 414/],
+        [`GET / HTTP/1.1\r\nHost: ${host}\r\nX-Long: ${"a".repeat(10000)}\r\n\r\n`, /^HTTP\/1\.1 400/],
       ];
       for (const [bytes, status] of raw) {
         assert.match(await rawRequest(server.address, bytes), status, bytes.slice(0, 50));
@@ -163,9 +142,8 @@ describe("gamesim serve", { concurrency: true }, () => {
       }
       const before = (await stream.until((s) => s.player.wanted === 1 && s.player.health === 250)).state;
       const settings = "[Options]\nMenuButton=77\n[PnQ]\nFranklin=3\n";
-      const response = await fetch(`${server.address}api/restart`, {
-        method: "POST", body: JSON.stringify({ settings }) });
-      assert.equal(response.status, 200, await response.text());
+      const response = await post(server.address, "api/restart", { settings });
+      assert.equal(response.status, 200, response.text);
       const { state, ini } = await stream.until((s, m) => s.session === before.session + 1 && m.ini);
       assert.deepEqual([state.player.model, state.player.x, state.player.y, state.cash, state.player.wanted,
                         state.player.health, state.player.max_health, state.clock.hour],
