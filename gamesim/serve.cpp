@@ -29,9 +29,9 @@ constexpr int DefaultPort = 8765;
 constexpr std::size_t LargestRequestBody = 128 * 1024;
 constexpr int MostStreams = 6; // each holds one of the server's threads while it is open
 // Connections served at once, each on a thread of its own; more wait for one to end. Idle ones
-// end soon: a connection has a second to start a request and two more for each read.
+// end soon: a connection has two seconds to start a request, and two for each read.
 constexpr std::size_t MostConnections = 256;
-constexpr int RequestStartSeconds = 1;
+constexpr int RequestStartSeconds = 2;
 constexpr int ReadSeconds = 2;
 // Where the page's file index.html takes this run's token.
 constexpr const char* TokenPlaceholder = "{{page-token}}";
@@ -139,7 +139,9 @@ void Guard(httplib::Server& server, int port, const std::string& token) {
                 return httplib::Server::HandlerResponse::Unhandled;
             }
             Answer(response, {refusal.status, refusal.reason});
-            response.set_header("Connection", "close"); // its body, if any, is never read
+            // Its body, if any, is never read: the client is asked to close the connection. (Should
+        // it send more on it, every request that follows is checked the same way.)
+        response.set_header("Connection", "close");
             return httplib::Server::HandlerResponse::Handled;
         });
     server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {

@@ -33,6 +33,12 @@ async function unchangedBy(attack) {
   }
 }
 
+// An answer is all in once its body is as long as its Content-Length says.
+const whole = (answer) => {
+  const [head, ...rest] = answer.split("\r\n\r\n");
+  const length = /\r\nContent-Length: (\d+)/i.exec(head);
+  return rest.length > 0 && length && Buffer.byteLength(rest.join("\r\n\r\n")) >= Number(length[1]);
+};
 const statusOf = (answer) => Number(/^HTTP\/1\.1 (\d+)/.exec(answer)?.[1]);
 const bodyOf = (answer) => answer.split("\r\n\r\n").slice(1).join("\r\n\r\n");
 
@@ -100,7 +106,7 @@ describe("gamesim serve against other pages", { concurrency: true }, () => {
          `Transfer-Encoding: chunked\r\n\r\n${line.length.toString(16)}\r\n${line}\r\n0\r\n\r\n`, 400, "given twice"],
       ];
       for (const [what, bytes, status, part] of cases) {
-        const answer = await rawExchange(server.address, bytes, 2000);
+        const answer = await rawExchange(server.address, bytes, 5000, whole);
         assert.equal(statusOf(answer), status, `${what}: ${answer.slice(0, 300)}`);
         assert.ok(bodyOf(answer).includes(part), `${what}: ${answer.slice(0, 400)}`);
         assert.ok(!/plugin Larderwick|sandbox-token/.test(answer), `${what} gave nothing away`);
@@ -148,16 +154,17 @@ describe("gamesim serve against other pages", { concurrency: true }, () => {
         idle.push(socket);
       }
       await new Promise((resolve) => setTimeout(resolve, 200));
-      // Before, the commands waited for idle connections to time out, 8 to 10 s; a frame of the
-      // game is 17 ms, and the bound leaves room for a busy machine.
+      // Before, the commands waited for idle connections to time out, 8 to 10 s. A frame of the
+      // game is 17 ms and an idle machine answers in a few; the bound leaves room for a machine
+      // busy with other builds, where a command alone can take a second.
       let slowest = 0;
       for (const wanted of [1, 2, 3]) {
         const start = Date.now();
         assert.equal((await command(server.address, `wanted ${wanted}`)).status, 200);
         slowest = Math.max(slowest, Date.now() - start);
-        await stream.until((s) => s.player.wanted === wanted, 2000);
+        await stream.until((s) => s.player.wanted === wanted);
       }
-      assert.ok(slowest < 1000, `a command took ${slowest} ms with 100 idle connections open`);
+      assert.ok(slowest < 2500, `a command took ${slowest} ms with 100 idle connections open`);
     } finally {
       idle.forEach((socket) => socket.destroy());
       stream.close();
