@@ -51,20 +51,10 @@ async function withSandbox(name, play, viewport = { width: 1400, height: 1000 })
 }
 
 // The page's policy forbids making code from text (as it should), which Playwright's own waits do
-// as they poll; so the tests poll with evaluations of their own, which go through the browser's
-// debugging channel that the policy does not cover. Resolves with the first truthy result of
-// `test` (run in the page with `arg`), within the page's default timeout.
-async function until(page, test, arg) {
-  const deadline = Date.now() + 10000;
-  for (;;) {
-    const result = await page.evaluate(test, arg);
-    if (result) return result;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${test}`);
-    await new Promise((resolve) => setTimeout(resolve, 40));
-  }
-}
-
-// Functions of a test made into functions of the page, once, for `until` to call.
+// as they poll. So a test's functions are made into functions of the page once, through the
+// browser's debugging channel that the policy does not cover, and a loop of the page's own calls
+// them at every animation frame (as Playwright's waits would) until they find what they look
+// for; the test reads what they found.
 let madeFunctions = 0;
 async function pageFunctions(page, functions) {
   const id = ++madeFunctions;
@@ -75,15 +65,41 @@ async function pageFunctions(page, functions) {
   return id;
 }
 
+// Resolves with the first truthy result of `test` (run in the page with `arg`), within the
+// page's default timeout; for what stays once it holds.
+async function until(page, test, arg) {
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const result = await page.evaluate(test, arg);
+    if (result) return result;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${test}`);
+    await new Promise((resolve) => setTimeout(resolve, 40));
+  }
+}
+
+// The first value `look` (a function of the page's functions `id` and `arg`) finds, looking at
+// every animation frame of the page, so that a state that lasts only a moment is not missed.
+async function found(page, id, arg, look) {
+  await page.evaluate(({ id, arg, look }) => {
+    const functions = window.testFunctions[id];
+    const lookNow = new Function(`return (${look});`)();
+    const next = () => {
+      const result = lookNow(functions, arg);
+      if (result) functions.found = result;
+      else requestAnimationFrame(next);
+    };
+    next();
+  }, { id, arg, look: look.toString() });
+  return until(page, (id) => window.testFunctions[id].found, id);
+}
+
 // The latest frame's value of `pick` (a function of the state) once `want` holds for it.
 async function waitFor(page, pick, want, arg) {
   const id = await pageFunctions(page, [pick, want]);
-  const found = await until(page, ({ id, arg }) => {
-    const [pick, want] = window.testFunctions[id];
+  return (await found(page, id, arg, ([pick, want], arg) => {
     const value = pick(window.sandbox.state, arg);
     return want(value, arg) ? { value } : null;
-  }, { id, arg });
-  return found.value;
+  })).value;
 }
 const state = (page) => page.evaluate(() => window.sandbox.state);
 
@@ -122,17 +138,17 @@ async function setControl(page, label, value) {
 // the points `where` picks from its screen (in screen fractions), read in one go.
 async function drawn(page, ready, where) {
   const id = await pageFunctions(page, [ready, where]);
-  await until(page, (id) => window.sandbox.drawn && window.testFunctions[id][0](window.sandbox.drawn), id);
-  return page.evaluate((id) => {
+  return found(page, id, null, ([ready, where]) => {
+    const drawnNow = window.sandbox.drawn;
+    if (!drawnNow || !ready(drawnNow)) return null;
     const canvas = document.getElementById("screen");
     const ctx = canvas.getContext("2d");
-    const screen = window.sandbox.drawn.screen;
-    const points = window.testFunctions[id][1](screen);
+    const points = where(drawnNow.screen);
     const pixels = points.map(([x, y]) =>
       [...ctx.getImageData(Math.round(x * canvas.width), Math.round(y * canvas.height), 1, 1).data]
         .slice(0, 3));
-    return { screen, points, pixels };
-  }, id);
+    return { screen: drawnNow.screen, points, pixels };
+  });
 }
 
 test("shop at store 1 with the keyboard, and eat from the inventory", { timeout: 60000 }, () =>
@@ -264,7 +280,7 @@ test("recorded play downloads as a scenario that gamesim run passes", { timeout:
     assert.match(replay.out, /recorded\.scn: passed/);
   }));
 
-test("glance at 1280x800: every place grouped and the map's legend in view", { timeout: 60000 }, () =>
+test("page at 1280x800, read at a glance: every place grouped and the map's legend in view", { timeout: 60000 }, () =>
   withSandbox("glance", async (page, server) => {
     // Michael eats from what he holds, so that the screen shows what he is doing.
     const restart = await post(server.address, "api/restart", { settings: "[PnQ]\nMichael=3\n" });
@@ -345,7 +361,7 @@ const tried = async (name, attempt) => {
 </script>`;
 }
 
-test("attack from a page on another port: fetch, no-cors, sendBeacon and a form change nothing", { timeout: 60000 }, () =>
+test("page of another site, on another port: its fetch, no-cors, sendBeacon and form change nothing", { timeout: 60000 }, () =>
   withSandbox("attack", async (page, server) => {
     const before = await state(page);
     const recordedBefore = await recorded(server.address);
