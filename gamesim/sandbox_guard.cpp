@@ -23,11 +23,14 @@ std::string MediaType(const std::string& value) {
 
 // Compares every character, so the time taken says nothing of how much of a guess was right.
 bool SameSecret(const std::string& given, const std::string& secret) {
+    if (secret.empty()) {
+        return false;
+    }
     unsigned char difference = given.size() == secret.size() ? 0 : 1;
     for (std::size_t i = 0; i < given.size(); ++i) {
         difference |= static_cast<unsigned char>(given[i] ^ secret[i % secret.size()]);
     }
-    return difference == 0 && !secret.empty();
+    return difference == 0;
 }
 
 } // namespace
