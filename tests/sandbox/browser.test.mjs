@@ -286,13 +286,21 @@ test("page at 1280x800, read at a glance: every place grouped and the map's lege
     const restart = await post(server.address, "api/restart", { settings: "[PnQ]\nMichael=3\n" });
     assert.equal(restart.status, 200, restart.text);
     await waitFor(page, (s) => s.session, (v) => v === 2);
+    await setControl(page, "Health", "150");
+    await waitFor(page, (s) => s.player.health, (v) => v === 150);
     await page.locator("#screen").focus();
     await press(page, "n");
     await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v && v.title === "SNACKS");
     await press(page, "Numpad5", 300);
-    await waitFor(page, (s) => s.player.anim, (v) => v !== "");
-    // Taken while he eats: the caption on the screen says so, with what is in his hand.
-    await page.screenshot({ path: path.join(out, "glance-1280x800.png") });
+    // The picture is taken while he eats, the caption on the screen saying so with what is in his
+    // hand. The meal lasts about a second, which a page on a very busy machine can skip over as it
+    // catches up with the stream; then the picture is taken after it, and the health he gained
+    // still tells that he ate.
+    const caught = await waitFor(page, (s) => s.player.anim, (v) => v !== "").then(() => true, () => false);
+    const picture = path.join(out, "glance-1280x800.png");
+    if (caught) await page.screenshot({ path: picture });
+    await waitFor(page, (s) => s.player.health, (v) => v === 160);
+    if (!caught) await page.screenshot({ path: picture });
     const seen = await page.evaluate(() => {
       const inView = (e) => {
         const box = e.getBoundingClientRect();
