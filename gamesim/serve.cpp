@@ -140,8 +140,8 @@ void Guard(httplib::Server& server, int port, const std::string& token) {
             }
             Answer(response, {refusal.status, refusal.reason});
             // Its body, if any, is never read: the client is asked to close the connection. (Should
-        // it send more on it, every request that follows is checked the same way.)
-        response.set_header("Connection", "close");
+            // it send more on it, every request that follows is checked the same way.)
+            response.set_header("Connection", "close");
             return httplib::Server::HandlerResponse::Handled;
         });
     server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
