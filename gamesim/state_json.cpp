@@ -1,6 +1,6 @@
 // Builds the state document from the game: player, cash, clock (month 1-based here), the last
-// completed frame's screen with each plug-in's status text and menu, blips, props, sounds,
-// particles, every file of the game folder, and the faults.
+// completed frame's screen with each plug-in's status text and menu, blips, props, the models
+// asked for and not released, sounds, particles, every file of the game folder, and the faults.
 #include "state_json.h"
 
 #include <algorithm>
@@ -188,6 +188,11 @@ Json StateDocument(const Game& game) {
                              {"attached", p.attached},
                              {"bone", p.bone}});
     }
+    Json models = Json::array(); // asked for and not released
+    for (const ModelRequest& m : w.requestedModels) {
+        models.push_back(Json{
+            {"plugin", PluginName(game, m.plugin)}, {"model", m.model}, {"hash", HexHash(m.hash)}});
+    }
     Json sounds = Json::array();
     for (const SoundEvent& s : w.sounds) {
         sounds.push_back(Json{{"frame", s.frame},
@@ -210,6 +215,7 @@ Json StateDocument(const Game& game) {
                 {"screen", ScreenObject(game)},
                 {"blips", BlipsArray(game)},
                 {"props", props},
+                {"models_requested", models},
                 {"sounds", sounds},
                 {"particles", particles},
                 {"files", FilesObject(game.GameDirectory())},
