@@ -15,7 +15,7 @@ constexpr int MealMinutes = 30;
 constexpr int NightHours = 10;
 
 static void RestoreHealth(Ped ped) {
-    SET_ENTITY_HEALTH(ped, GET_ENTITY_MAX_HEALTH(ped));
+    SET_ENTITY_HEALTH(ped, GET_ENTITY_MAX_HEALTH(ped), 0, 0u); // no instigator, no weapon
 }
 
 // The price is taken from the cash as it is now, not as it was when the prompt was shown:
@@ -62,7 +62,9 @@ static void PassMealTime() {
         ++hour;
     }
     if (hour >= 24) {
-        hour = 0; // a late meal leaves the date alone
+        // Setting the time never moves the date on by itself: a meal past midnight does it.
+        hour = 0;
+        MoveDateOnOneDay();
     }
     SET_CLOCK_TIME(hour, minute, 0);
 }

@@ -18,6 +18,11 @@ const char* NativeName(std::uint64_t hash);
 // handlers that do nothing, against the very same host entry points.
 NativeHandler ReplaceNativeHandler(std::uint64_t hash, NativeHandler handler);
 
+// Streaming (natives_streaming.cpp): a model's asset name is its hash in hexadecimal.
+std::string ModelAssetName(std::uint32_t hash);
+bool ModelLoaded(std::uint32_t hash);
+bool ClipSetLoaded(std::string_view clipSet);
+
 inline Game& G() {
     return *currentGame;
 }

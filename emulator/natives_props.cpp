@@ -1,6 +1,7 @@
 // Natives of props, animations, particle effects and the drunk ped state. Animation
-// dictionaries and particle assets load a set number of frames after their first request
-// (or never), as the scenario chooses.
+// dictionaries, particle assets, models and clip sets load a set number of frames after their
+// first request (or never), as the scenario chooses; a prop needs its model loaded, a movement
+// clip set its clip set.
 #include "native_handlers.h"
 
 namespace {
@@ -51,14 +52,19 @@ void Native_HAS_ANIM_DICT_LOADED(const NativeCall& call) {
     call.ReturnBool(G().AssetLoaded("anim", TextArg(call, 0, "HAS_ANIM_DICT_LOADED")));
 }
 
-// The plug-ins never request prop models; the models they use are taken as resident.
+// A model that is not in memory gives no object and handle 0, as in the game.
 void Native_CREATE_OBJECT(const NativeCall& call) {
     PropState p;
     p.plugin = G().CurrentIndex();
-    p.handle = G().NewHandle();
     p.modelHash = call.U32(0);
     const auto name = W().hashNames.find(p.modelHash);
     p.model = name != W().hashNames.end() ? name->second : "";
+    if (!ModelLoaded(p.modelHash)) {
+        G().Event(G().Current()->name + ": no prop " + p.model + ", its model is not loaded");
+        call.ReturnInt(0);
+        return;
+    }
+    p.handle = G().NewHandle();
     p.x = call.Float(1);
     p.y = call.Float(2);
     p.z = call.Float(3);
@@ -169,12 +175,16 @@ void Native_SHAKE_GAMEPLAY_CAM(const NativeCall& call) {
     W().player.gameplayShake = call.Float(1);
 }
 
-void Native_SET_CAM_SHAKE_AMPLITUDE(const NativeCall& call) {
-    W().player.shakeAmplitude = call.Float(1);
-}
+// The first argument is a scripted camera; none exists here (the drunk shake is the gameplay
+// camera's), so, as in the game, the call changes nothing.
+void Native_SET_CAM_SHAKE_AMPLITUDE(const NativeCall&) {}
 
 void Native_SET_PED_MOVEMENT_CLIPSET(const NativeCall& call) {
     const std::string clipset = TextArg(call, 1, "SET_PED_MOVEMENT_CLIPSET");
+    if (!ClipSetLoaded(clipset)) {
+        G().Event(G().Current()->name + ": movement clip set " + clipset + " not loaded");
+        return;
+    }
     if (IsPlayerPed(call.Int(0))) {
         W().player.movementClipset = clipset;
     }

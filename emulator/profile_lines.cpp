@@ -139,10 +139,21 @@ std::uint64_t ProfileNameHash(std::string_view name) {
     return hash;
 }
 
-// Windows drops one pair of matching single or double quotes around a value.
+// GetPrivateProfileIntA reads the value as a string into a 30-character buffer before converting
+// it, so only the first 29 characters count: a long run of leading zeros reads 0. A quote that
+// opens a value ending in the same quote is skipped; the closing one is cut off only when the
+// rest fitted the buffer whole (a quoted value of exactly 29 characters so loses its last one).
 int ProfileValueAsInt(std::string_view value, int defaultValue) {
-    if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
-        value = value.substr(1, value.size() - 2);
+    constexpr std::size_t BufferChars = 30;
+    bool quoted = false;
+    if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
+        value.remove_prefix(1);
+        quoted = true;
+    }
+    const std::size_t length = value.size();
+    value = value.substr(0, BufferChars - 1);
+    if (quoted && BufferChars >= length)
+        value.remove_suffix(1);
     if (value.empty())
         return defaultValue;
     return static_cast<int>(ParseProfileInteger(value));

@@ -31,6 +31,6 @@ bool ProfileNamesEqual(std::string_view a, std::string_view b);
 // A hash equal for names ProfileNamesEqual calls equal.
 std::uint64_t ProfileNameHash(std::string_view name);
 
-// The value as GetPrivateProfileIntA returns it (Windows' UINT seen as int), or defaultValue
-// when it is empty once one pair of quotes is dropped.
+// The value as GetPrivateProfileIntA returns it (Windows' UINT seen as int): its first 29
+// characters once one pair of quotes is dropped, or defaultValue when that leaves nothing.
 int ProfileValueAsInt(std::string_view value, int defaultValue);

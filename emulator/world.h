@@ -76,6 +76,13 @@ struct PropState {
     float rotation[3] = {0, 0, 0};
 };
 
+// A model a plug-in asked the game to load and has not released.
+struct ModelRequest {
+    int plugin = -1;
+    std::uint32_t hash = 0;
+    std::string model; // the name GET_HASH_KEY saw, or the hash in hexadecimal
+};
+
 struct SoundEvent {
     std::uint64_t frame = 0;
     int plugin = -1;
@@ -104,7 +111,10 @@ struct PlayerState {
     bool ambientAnims = true;
     std::string movementClipset, alternateIdle, anim;
     std::uint32_t animEndsAt = 0; // tick
-    float gameplayShake = 0, cinematicShake = 0, shakeAmplitude = 0;
+    float gameplayShake = 0, cinematicShake = 0;
+    // A scripted camera's shake amplitude. No scripted camera exists in this world, so nothing
+    // sets it and it stays 0, as the screen shows no such shake.
+    float shakeAmplitude = 0;
 };
 
 // Game clock. `month` is zero-based as the natives see it; the state JSON shows it 1-based.
@@ -123,10 +133,11 @@ struct World {
     std::uint32_t fadeEndsAt = 0; // tick
     int screenWidth = 1280, screenHeight = 720;
 
-    std::vector<BlipState> blips;         // alive now, in creation order
-    std::vector<PropState> props;         // alive now
-    std::vector<SoundEvent> sounds;       // everything so far
-    std::vector<ParticleEvent> particles; // everything so far
+    std::vector<BlipState> blips;              // alive now, in creation order
+    std::vector<PropState> props;              // alive now
+    std::vector<ModelRequest> requestedModels; // asked for and not yet released
+    std::vector<SoundEvent> sounds;            // everything so far
+    std::vector<ParticleEvent> particles;      // everything so far
 
     ScreenFrame drawing;   // the frame being drawn now
     ScreenFrame lastFrame; // the last completed frame

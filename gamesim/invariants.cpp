@@ -6,6 +6,7 @@
 
 #include "characters.h"
 #include "game.h"
+#include "model_leaks.h"
 #include "native_table.h"
 #include "profile_text.h"
 #include "whole_file.h"
@@ -384,6 +385,10 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
     }
     CheckBlips();
     CheckRunning();
+    const std::string leak = ModelLeftRequested(game_.world, larderwick_, supperwell_, consuming_);
+    if (!leak.empty()) {
+        Break(leak);
+    }
     if (broken_.empty()) {
         return true;
     }

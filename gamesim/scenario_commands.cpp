@@ -190,9 +190,9 @@ static bool ParseRun(const Args& a) {
 }
 
 // The first element of every path the state document has.
-static const char* const StateTopLevel[] = {"frame",  "tick_ms",   "player", "cash",
-                                            "clock",  "screen",    "blips",  "props",
-                                            "sounds", "particles", "files",  "faults"};
+static const char* const StateTopLevel[] = {
+    "frame", "tick_ms",          "player", "cash",      "clock", "screen", "blips",
+    "props", "models_requested", "sounds", "particles", "files", "faults"};
 
 static bool ParseExpect(const Args& a) {
     Command* c = a.command;

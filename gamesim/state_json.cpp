@@ -1,6 +1,6 @@
 // Builds the state document from the game: player, cash, clock (month 1-based here), the last
-// completed frame's screen with each plug-in's status text and menu, blips, props, sounds,
-// particles, every file of the game folder, and the faults.
+// completed frame's screen with each plug-in's status text and menu, blips, props, the models
+// asked for and not released, sounds, particles, every file of the game folder, and the faults.
 #include "state_json.h"
 
 #include <algorithm>
@@ -197,6 +197,15 @@ Json PropsArray(const Game& game) {
     return props;
 }
 
+static Json ModelsArray(const Game& game) {
+    Json models = Json::array(); // asked for and not released
+    for (const ModelRequest& m : game.world.requestedModels) {
+        models.push_back(Json{
+            {"plugin", PluginName(game, m.plugin)}, {"model", m.model}, {"hash", HexHash(m.hash)}});
+    }
+    return models;
+}
+
 static Json SoundsArray(const Game& game) {
     Json sounds = Json::array();
     for (const SoundEvent& s : game.world.sounds) {
@@ -246,6 +255,9 @@ static Json StatePart(const Game& game, const std::string& name, const std::stri
     if (name == "props") {
         return PropsArray(game);
     }
+    if (name == "models_requested") {
+        return ModelsArray(game);
+    }
     if (name == "sounds") {
         return SoundsArray(game);
     }
@@ -258,9 +270,9 @@ static Json StatePart(const Game& game, const std::string& name, const std::stri
     return game.faults;
 }
 
-static const char* const StateParts[] = {"frame",  "tick_ms",   "player", "cash",
-                                         "clock",  "screen",    "blips",  "props",
-                                         "sounds", "particles", "files",  "faults"};
+static const char* const StateParts[] = {
+    "frame", "tick_ms",          "player", "cash",      "clock", "screen", "blips",
+    "props", "models_requested", "sounds", "particles", "files", "faults"};
 
 Json StateDocument(const Game& game) {
     Json document = Json::object();

@@ -24,7 +24,9 @@ struct Vector3 {
 };
 static_assert(sizeof(Vector3) == 24, "a vector result spans three 8-byte slots");
 
-// X(name, hash, result type, argument types...)
+// X(name, hash, result type, argument types...). Each row lists every argument the current game
+// reads, also the ones the plug-ins always pass as 0: a slot not pushed would be read as whatever
+// the previous call left there, while an older game simply ignores slots past its own count.
 #define LW_NATIVE_TABLE(X)                                                                         \
     /* player and peds */                                                                          \
     X(PLAYER_PED_ID, 0xD80958FC74E988A6, Ped)                                                      \
@@ -35,14 +37,14 @@ static_assert(sizeof(Vector3) == 24, "a vector result spans three 8-byte slots")
       float, bool)                                                                                 \
     X(FREEZE_ENTITY_POSITION, 0x428CA6DBD1094446, void, Entity, bool)                              \
     X(IS_PLAYER_DEAD, 0x424D4687FA1E5652, bool, Player)                                            \
-    X(IS_ENTITY_DEAD, 0x5F9532F3B5CC2551, bool, Entity)                                            \
+    X(IS_ENTITY_DEAD, 0x5F9532F3B5CC2551, bool, Entity, bool)                                      \
     X(IS_PLAYER_BEING_ARRESTED, 0x388A47C51ABDAC8E, bool, Player, bool)                            \
     X(IS_PED_MODEL, 0xC9D55B1A358A5BF7, bool, Ped, Hash)                                           \
     X(IS_PED_IN_ANY_VEHICLE, 0x997ABD671D25CA0B, bool, Ped, bool)                                  \
     X(_0x6094AD011A2EA87D, 0x6094AD011A2EA87D, Vehicle, Ped)                                       \
     X(GET_ENTITY_HEALTH, 0xEEF059FAD016D209, int, Entity)                                          \
     X(GET_ENTITY_MAX_HEALTH, 0x15D757606D170C3C, int, Entity)                                      \
-    X(SET_ENTITY_HEALTH, 0x6B76DC1F3AE6E6A3, void, Entity, int)                                    \
+    X(SET_ENTITY_HEALTH, 0x6B76DC1F3AE6E6A3, void, Entity, int, Entity, Hash)                      \
     X(GET_CURRENT_PED_WEAPON, 0x3A87E44BB9A01D54, bool, Ped, Hash*, bool)                          \
     X(SET_CURRENT_PED_WEAPON, 0xADF692B254977C0C, void, Ped, Hash, bool)                           \
     X(DISABLE_ALL_CONTROL_ACTIONS, 0x5F4B6931816E599B, void, int)                                  \
@@ -60,12 +62,12 @@ static_assert(sizeof(Vector3) == 24, "a vector result spans three 8-byte slots")
     X(SET_TEXT_EDGE, 0x441603240D202FA6, void, int, int, int, int, int)                            \
     X(_SET_TEXT_ENTRY, 0x25FBB336DF1804CB, void, const char*)                                      \
     X(_ADD_TEXT_COMPONENT_STRING, 0x6C188BE134E074AA, void, const char*)                           \
-    X(_DRAW_TEXT, 0xCD015E5BB0D96A57, void, float, float)                                          \
+    X(_DRAW_TEXT, 0xCD015E5BB0D96A57, void, float, float, int)                                     \
     X(_SET_TEXT_GXT_ENTRY, 0x521FB041D93DD0E4, void, const char*)                                  \
     X(_GET_TEXT_SCREEN_LINE_COUNT, 0x9040DFB09BE75706, int, float, float)                          \
     X(_GET_TEXT_SCALE_HEIGHT, 0xDB88A37483346780, float, float, int)                               \
     X(GET_SCREEN_RESOLUTION, 0x888D57E407E63624, void, int*, int*)                                 \
-    X(DRAW_RECT, 0x3A618A217E5154F0, void, float, float, float, float, int, int, int, int)         \
+    X(DRAW_RECT, 0x3A618A217E5154F0, void, float, float, float, float, int, int, int, int, bool)   \
     X(PLAY_SOUND_FRONTEND, 0x67C540AA08E4A6F5, void, int, const char*, const char*, bool)          \
     X(DO_SCREEN_FADE_OUT, 0x891B5B39AC6302AF, void, int)                                           \
     X(DO_SCREEN_FADE_IN, 0xD4E8E24955024033, void, int)                                            \
@@ -81,11 +83,14 @@ static_assert(sizeof(Vector3) == 24, "a vector result spans three 8-byte slots")
     /* props, animations, effects */                                                               \
     X(REQUEST_ANIM_DICT, 0xD3BD40951412FEF6, void, const char*)                                    \
     X(HAS_ANIM_DICT_LOADED, 0xD031A9162D01088C, bool, const char*)                                 \
+    X(REQUEST_MODEL, 0x963D27A58DF860AC, void, Hash)                                               \
+    X(HAS_MODEL_LOADED, 0x98A4EB5D89A0C952, bool, Hash)                                            \
+    X(SET_MODEL_AS_NO_LONGER_NEEDED, 0xE532F5D78798DAAB, void, Hash)                               \
     X(CREATE_OBJECT, 0x509D5878EB39E842, Object, Hash, float, float, float, bool, bool, bool)      \
     X(DELETE_OBJECT, 0x539E0AE3E6634B9F, void, Object*)                                            \
     X(GET_PED_BONE_INDEX, 0x3F428D08BE5AAE31, int, Ped, int)                                       \
     X(ATTACH_ENTITY_TO_ENTITY, 0x6B9BBD38AB0796DF, void, Entity, Entity, int, float, float, float, \
-      float, float, float, bool, bool, bool, bool, int, bool)                                      \
+      float, float, float, bool, bool, bool, bool, int, bool, int)                                 \
     X(TASK_PLAY_ANIM, 0xEA47FE3719165B94, void, Ped, const char*, const char*, float, float, int,  \
       int, float, bool, bool, bool)                                                                \
     X(REQUEST_NAMED_PTFX_ASSET, 0xB80D8756B4668AB6, void, const char*)                             \
@@ -97,6 +102,8 @@ static_assert(sizeof(Vector3) == 24, "a vector result spans three 8-byte slots")
     X(SHAKE_CINEMATIC_CAM, 0xDCE214D9ED58F3CF, void, const char*, float)                           \
     X(SHAKE_GAMEPLAY_CAM, 0xFD55E49555E017CF, void, const char*, float)                            \
     X(SET_CAM_SHAKE_AMPLITUDE, 0xD93DB43B82BC0D00, void, int, float)                               \
+    X(REQUEST_CLIP_SET, 0xD2A71E1A77418A49, void, const char*)                                     \
+    X(HAS_CLIP_SET_LOADED, 0x318234F4F3738AF3, bool, const char*)                                  \
     X(SET_PED_MOVEMENT_CLIPSET, 0xAF8A94EDE7712BEF, void, Ped, const char*, float)                 \
     X(RESET_PED_MOVEMENT_CLIPSET, 0xAA74EC0CB0AAEA2C, void, Ped, float)                            \
     X(_0x6373D1349925A70E, 0x6373D1349925A70E, void, Ped, bool)                                    \

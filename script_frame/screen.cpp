@@ -29,7 +29,7 @@ void DrawStatusLine() {
     SET_TEXT_EDGE(1, 0, 0, 0, 205);
     _SET_TEXT_ENTRY("STRING");
     _ADD_TEXT_COMPONENT_STRING(statusLine.c_str());
-    _DRAW_TEXT(0.5f, 0.95f);
+    _DRAW_TEXT(0.5f, 0.95f, 0);
 }
 
 struct Rgb {
@@ -84,7 +84,7 @@ void DrawMenuLine(MenuMember member, const std::string& caption, float lineWidth
     ApplyMenuTextSettings(style);
     _SET_TEXT_ENTRY("STRING");
     _ADD_TEXT_COMPONENT_STRING(caption.c_str());
-    _DRAW_TEXT(textX, textY);
+    _DRAW_TEXT(textX, textY, 0);
 
     ApplyMenuTextSettings(style);
     _SET_TEXT_GXT_ENTRY("STRING");
@@ -95,7 +95,7 @@ void DrawMenuLine(MenuMember member, const std::string& caption, float lineWidth
     const float rectHeight =
         ((static_cast<float>(lineCount) * lineScaleHeight) + (band * 2.0f)) + 0.005f;
     DRAW_RECT(width * 0.5f, (top + 0.00278f) + rectHeight * 0.5f, width, rectHeight,
-              style.background.r, style.background.g, style.background.b, 255);
+              style.background.r, style.background.g, style.background.b, 255, false);
 }
 
 void DrawMenuPage(MenuMember member, const std::string& title, const std::string* lines,

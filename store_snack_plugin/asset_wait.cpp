@@ -1,6 +1,7 @@
-// Owns the waits for animation dictionaries. A dictionary is asked for once and then checked
-// every frame; after 5000 ms of tick time without it the plug-in goes on as if it had loaded,
-// so an asset that never arrives cannot hang the plug-in.
+// Owns the waits for streamed assets: animation dictionaries, prop models and movement clip sets.
+// An asset is asked for once and then checked every frame; 5000 ms of tick time after it was
+// asked for, the plug-in goes on without it, so an asset that never arrives cannot hang the
+// plug-in. Assets asked for together share that time rather than adding theirs up.
 #include <cstdint>
 
 #include "host.h"
@@ -9,11 +10,49 @@
 
 constexpr std::uint32_t AssetPatienceMs = 5000;
 
-void LoadAnimDict(const char* dictionary) {
+static std::uint32_t TickNow() {
+    return static_cast<std::uint32_t>(GetTickCount());
+}
+
+static bool AssetLoaded(const AskedAsset& asset) {
+    switch (asset.kind) {
+    case AnimDictAsset:
+        return HAS_ANIM_DICT_LOADED(asset.name);
+    case ModelAsset:
+        return HAS_MODEL_LOADED(asset.model);
+    case ClipSetAsset:
+        return HAS_CLIP_SET_LOADED(asset.name);
+    }
+    return false;
+}
+
+AskedAsset RequestAnimDict(const char* dictionary) {
     REQUEST_ANIM_DICT(dictionary);
-    const std::uint32_t start = static_cast<std::uint32_t>(GetTickCount());
-    while (!HAS_ANIM_DICT_LOADED(dictionary) &&
-           static_cast<std::uint32_t>(GetTickCount()) - start < AssetPatienceMs) {
+    return {AnimDictAsset, dictionary, 0, TickNow()};
+}
+
+AskedAsset RequestModel(const char* model) {
+    const Hash hash = GET_HASH_KEY(model);
+    REQUEST_MODEL(hash);
+    return {ModelAsset, model, hash, TickNow()};
+}
+
+AskedAsset RequestClipSet(const char* clipSet) {
+    REQUEST_CLIP_SET(clipSet);
+    return {ClipSetAsset, clipSet, 0, TickNow()};
+}
+
+// The one bounded wait every asset goes through.
+bool AwaitAsset(const AskedAsset& asset) {
+    while (!AssetLoaded(asset)) {
+        if (TickNow() - asset.askedAt >= AssetPatienceMs) {
+            return false;
+        }
         scriptWait(0);
     }
+    return true;
+}
+
+void LoadAnimDict(const char* dictionary) {
+    AwaitAsset(RequestAnimDict(dictionary));
 }

@@ -50,10 +50,10 @@ void LoadControlledInventory() {
 
 // Nothing of the plug-in runs while the player is dead or being arrested.
 static void HoldWhileDeadOrArrested(Ped ped, Player player) {
-    if (!IS_ENTITY_DEAD(ped) && !IS_PLAYER_BEING_ARRESTED(player, true)) {
+    if (!IS_ENTITY_DEAD(ped, false) && !IS_PLAYER_BEING_ARRESTED(player, true)) {
         return;
     }
-    while (IS_ENTITY_DEAD(PLAYER_PED_ID()) || IS_PLAYER_BEING_ARRESTED(PLAYER_ID(), true)) {
+    while (IS_ENTITY_DEAD(PLAYER_PED_ID(), false) || IS_PLAYER_BEING_ARRESTED(PLAYER_ID(), true)) {
         scriptWait(1);
     }
 }

@@ -15,7 +15,11 @@ void ApplyDrunkEffects(Ped ped) {
     SHAKE_CINEMATIC_CAM("DRUNK_SHAKE", 2.0f);
     SHAKE_GAMEPLAY_CAM("DRUNK_SHAKE", 2.0f);
     SET_CAM_SHAKE_AMPLITUDE(-1, 5.0f);
+    // The walk is a movement clip set, streamed on its own; the dictionary of the same name
+    // holds the idle. Both are asked for together and share one wait.
+    const AskedAsset walk = RequestClipSet(DrunkMovement);
     LoadAnimDict(DrunkMovement);
+    AwaitAsset(walk);
     SET_PED_MOVEMENT_CLIPSET(ped, DrunkMovement, 0.75f);
     _0x6373D1349925A70E(ped, false); // no ambient animations while drunk
     SET_PED_ALTERNATE_MOVEMENT_ANIM(ped, 0, DrunkMovement, "idle", 2.0f, true);

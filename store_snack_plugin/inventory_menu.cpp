@@ -72,14 +72,20 @@ static void ConsumeWithProp(const Consumable& item) {
     if (previousWeapon != UnarmedWeapon) {
         SET_CURRENT_PED_WEAPON(menuPed, UnarmedWeapon, true);
     }
+    // The prop's model streams in alongside the dictionary. One that has not come by the end of
+    // the wait gives no prop (the game creates nothing from a model not in memory), and the
+    // item is consumed all the same.
+    const AskedAsset model = RequestModel(item.propModel);
     LoadAnimDict(item.dictionary);
+    AwaitAsset(model);
 
     const Vector3 at = GET_ENTITY_COORDS(menuPed, true);
-    Object prop =
-        CREATE_OBJECT(GET_HASH_KEY(item.propModel), at.x, at.y, at.z, false, false, false);
+    Object prop = CREATE_OBJECT(model.model, at.x, at.y, at.z, false, false, false);
+    SET_MODEL_AS_NO_LONGER_NEEDED(model.model); // the object keeps what it needs of it
     const int bone = GET_PED_BONE_INDEX(menuPed, item.boneTag);
     ATTACH_ENTITY_TO_ENTITY(prop, menuPed, bone, item.offset[0], item.offset[1], item.offset[2],
-                            item.rotationX, 0.0f, item.rotationZ, true, true, true, true, 0, true);
+                            item.rotationX, 0.0f, item.rotationZ, true, true, true, true, 0, true,
+                            0);
 
     while (AsyncKeyDown(VkNumpad5) || AsyncKeyDown(VkReturn)) {
         TASK_PLAY_ANIM(menuPed, item.dictionary, item.animation, 8.0f, 1.0f, 1000, 48, 0.0f, false,
@@ -110,7 +116,9 @@ static int HealthAfter(int health, int change) {
 
 static void ApplyEffect(const Consumable& item) {
     if (item.effect == HealthEffect) {
-        SET_ENTITY_HEALTH(menuPed, HealthAfter(GET_ENTITY_HEALTH(menuPed), item.healthChange));
+        // No instigator and no weapon: the change is the item's own.
+        SET_ENTITY_HEALTH(menuPed, HealthAfter(GET_ENTITY_HEALTH(menuPed), item.healthChange), 0,
+                          0u);
     } else if (!drunkFlag[menuCharacter]) {
         // A beer while already drunk neither adds effects nor lengthens them.
         StartDrunkEffects(menuPed, menuCharacter);

@@ -2,6 +2,7 @@
 // by the file that owns it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "characters.h"
@@ -76,7 +77,18 @@ void AdvanceIntoxicationTimer(Ped ped); // ends drunkenness at the second change
 void SoberUpOnDeath(Ped ped);
 
 // asset_wait.cpp
-void LoadAnimDict(const char* dictionary); // returns loaded, or after 5000 ms without it
+enum AssetKind { AnimDictAsset, ModelAsset, ClipSetAsset };
+struct AskedAsset {
+    AssetKind kind;
+    const char* name;      // the dictionary, model or clip set as named
+    Hash model;            // a model's hash; 0 for the others
+    std::uint32_t askedAt; // tick of the request: the 5000 ms of patience run from here
+};
+AskedAsset RequestAnimDict(const char* dictionary);
+AskedAsset RequestModel(const char* model);
+AskedAsset RequestClipSet(const char* clipSet);
+bool AwaitAsset(const AskedAsset& asset); // true loaded; false 5000 ms after the request without it
+void LoadAnimDict(const char* dictionary); // requests and waits: loaded, or 5000 ms without it
 
 // character_upkeep.cpp
 extern bool inventoryLoaded;    // activeCounts hold activeCharacter's counts

@@ -49,7 +49,11 @@ bool storeBlipsEnabled = true;
 bool storeBlipsApplied = true;
 static Blip storeBlips[StoreCount];
 
-static void OfferShop(int wanted, bool* shopOffered) {
+// At a store of one kind, the other kind's flag goes down: a taxi skip, a respawn or a teleport
+// can land the player on the other kind's marker without passing anywhere away from a store,
+// and E must not open the shop just left.
+static void OfferShop(int wanted, bool* shopOffered, bool* otherKindOffered) {
+    *otherKindOffered = false;
     if (wanted == 0) {
         SetStatusLine("Press E to shop.");
         *shopOffered = true;
@@ -84,9 +88,9 @@ void UpdateStores() {
         }
     }
     if (near247) {
-        OfferShop(wanted, &shopOffered247);
+        OfferShop(wanted, &shopOffered247, &shopOfferedLiquor);
     } else if (nearLiquor) {
-        OfferShop(wanted, &shopOfferedLiquor);
+        OfferShop(wanted, &shopOfferedLiquor, &shopOffered247);
     } else {
         shopOffered247 = false;
         shopOfferedLiquor = false;
