@@ -3,10 +3,12 @@
 // import slots for these two are pointed here, so it sees virtual time and scenario keys.
 // The profile functions stay Wine's own: a plug-in's WritePrivateProfileStringA goes straight
 // on to the system's, and the game only hears that a file was written, as it does on Linux.
+#include <filesystem>
 #include <string>
 
 #include "game.h"
 #include "import_patch.h"
+#include "profile_lines.h"
 
 static DWORD EmulatedTickCount() {
     return currentGame != nullptr ? currentGame->Now() : 0;
@@ -20,10 +22,20 @@ static int HeardProfileWrite(const char* section, const char* key, const char* t
                              const char* path) {
     const int written = WritePrivateProfileStringA(section, key, text, path);
     if (written && currentGame != nullptr && path != nullptr) {
-        // The plug-ins name their file relative to the game folder, as ".\Larderwick.ini".
+        // The plug-ins name their file relative to the game folder, as ".\Larderwick.ini", or
+        // in the per-user folder, which gamesim keeps in the game folder: the game hears the
+        // name within the game folder, as on Linux.
         std::string name = path;
+        const std::string root =
+            std::filesystem::absolute(currentGame->GameDirectory()).string() + "\\";
         if (name.rfind(".\\", 0) == 0 || name.rfind("./", 0) == 0) {
             name.erase(0, 2);
+        } else if (name.size() > root.size() &&
+                   ProfileNamesEqual(std::string_view(name).substr(0, root.size()), root)) {
+            name.erase(0, root.size());
+        }
+        for (char& c : name) {
+            c = c == '\\' ? '/' : c;
         }
         currentGame->FileWritten(name);
     }

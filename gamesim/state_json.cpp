@@ -145,12 +145,18 @@ Json ScreenObject(const Game& game) {
                 {"markers", markers}};
 }
 
+// The game folder's files by name, and those of the per-user folders the plug-ins made in its
+// LocalAppData folder as "LocalAppData/NAME/FILE".
 static Json FilesObject(const std::string& directory) {
+    namespace fs = std::filesystem;
     Json files = Json::object();
     std::error_code error;
-    std::vector<std::filesystem::path> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-        if (entry.is_regular_file()) {
+    std::vector<fs::path> paths;
+    const fs::path userFolders = fs::path(directory) / "LocalAppData";
+    for (const auto& entry : fs::recursive_directory_iterator(directory, error)) {
+        const fs::path parent = entry.path().parent_path();
+        if (entry.is_regular_file() &&
+            (parent == fs::path(directory) || parent.parent_path() == userFolders)) {
             paths.push_back(entry.path());
         }
     }
@@ -158,7 +164,7 @@ static Json FilesObject(const std::string& directory) {
     for (const auto& path : paths) {
         std::string text;
         ReadWholeFile(path, &text);
-        files[path.filename().string()] = text;
+        files[path.lexically_relative(directory).generic_string()] = text;
     }
     return files;
 }
