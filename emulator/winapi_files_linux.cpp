@@ -2,7 +2,7 @@
 // build: %LOCALAPPDATA% is the game directory's LocalAppData folder (its Windows name is
 // EmulatedLocalAppData), folders and files are made only inside the game directory, and a
 // read-only file or folder refuses as on a player's Windows, whoever runs the game. Under Wine
-// these are Wine's own.
+// these are Wine's own. What they allocate is the game's, not the calling plug-in's.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -55,6 +55,7 @@ std::uint64_t FileTimeOf(fs::file_time_type time) {
 extern "C" {
 
 DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size) {
+    const CountedAsGame platformWork;
     if (name == nullptr || std::strcmp(name, "LOCALAPPDATA") != 0) {
         return 0;
     }
@@ -67,6 +68,7 @@ DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size) {
 }
 
 int CreateDirectoryA(const char* path, void*) {
+    const CountedAsGame platformWork;
     std::string diskPath;
     if (!Find(path, &diskPath) || !MayWriteFile(diskPath)) {
         return 0;
@@ -76,6 +78,7 @@ int CreateDirectoryA(const char* path, void*) {
 }
 
 int GetFileAttributesExA(const char* path, int infoLevel, FileAttributeData* data) {
+    const CountedAsGame platformWork;
     std::string diskPath;
     std::error_code error;
     if (infoLevel != 0 || data == nullptr || !Find(path, &diskPath)) {
@@ -105,6 +108,7 @@ int GetFileAttributesExA(const char* path, int infoLevel, FileAttributeData* dat
 // Only what the plug-ins ask: a file made afresh for writing (CREATE_ALWAYS).
 FileHandle CreateFileA(const char* path, DWORD access, DWORD, void*, DWORD disposition, DWORD,
                        void*) {
+    const CountedAsGame platformWork;
     constexpr DWORD GenericWrite = 0x40000000, CreateAlways = 2;
     std::string diskPath;
     if (access != GenericWrite || disposition != CreateAlways || !Find(path, &diskPath) ||
@@ -120,6 +124,7 @@ FileHandle CreateFileA(const char* path, DWORD access, DWORD, void*, DWORD dispo
 }
 
 int WriteFile(FileHandle handle, const void* bytes, DWORD count, DWORD* written, void*) {
+    const CountedAsGame platformWork;
     std::FILE* file = static_cast<std::FILE*>(handle);
     bool known = false;
     for (const auto& open : openFiles) {

@@ -3,6 +3,9 @@
 // logged, so a game that crashes leaves the lines before the crash.
 #include "log.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "host.h"
 #include "user_folder.h"
 
@@ -10,7 +13,6 @@
 #define LW_VERSION "0.0.0"
 #endif
 
-std::string logShownName;
 static FileHandle logFile = InvalidFileHandle;
 static DWORD logBytes = 0;
 static bool logFull = false;
@@ -18,47 +20,48 @@ static bool logFull = false;
 // A log that a bug made write on and on stays small enough to send.
 constexpr DWORD LogLimitBytes = 64 * 1024;
 
-static FileHandle CreateLogFile(const std::string& path) {
+static FileHandle CreateLogFile(const char* path) {
     constexpr DWORD GenericWrite = 0x40000000;
     constexpr DWORD ShareRead = 0x1;
     constexpr DWORD CreateAlways = 2;
     constexpr DWORD NormalAttributes = 0x80;
-    return CreateFileA(path.c_str(), GenericWrite, ShareRead, nullptr, CreateAlways,
-                       NormalAttributes, nullptr);
+    return CreateFileA(path, GenericWrite, ShareRead, nullptr, CreateAlways, NormalAttributes,
+                       nullptr);
 }
 
-static void WriteLogText(const std::string& text) {
+static void WriteLogText(const char* text, std::size_t size) {
     DWORD written = 0;
-    WriteFile(logFile, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    WriteFile(logFile, text, static_cast<DWORD>(size), &written, nullptr);
     logBytes += written;
 }
 
-static std::string GameVersionText(int version) {
-    if (version < 0) {
-        return "game version unknown to ScriptHookV";
-    }
-    constexpr int FirstEnhancedVersion = 1001;
-    return "game version " + std::to_string(version) +
-           (version >= FirstEnhancedVersion ? " (enhanced edition)" : " (legacy edition)");
-}
-
+// The first lines are built in fixed buffers: a start-up that goes as planned allocates nothing.
 void StartLog(const char* pluginName) {
-    const std::string fileName = std::string(pluginName) + ".log";
-    logFile = CreateLogFile(".\\" + fileName);
-    logShownName = ".\\" + fileName;
+    char path[64];
+    std::snprintf(path, sizeof path, ".\\%s.log", pluginName);
+    logFile = CreateLogFile(path);
     if (logFile == InvalidFileHandle) {
         const std::string folder = UserFolder(pluginName);
         if (!folder.empty() && MakeUserFolder(folder)) {
-            logFile = CreateLogFile(folder + fileName);
+            logFile = CreateLogFile((folder + (path + 2)).c_str());
         }
-        logShownName = UserFolderShownName(pluginName, fileName.c_str());
+        std::snprintf(path, sizeof path, "%%LOCALAPPDATA%%\\%s\\%s.log", pluginName, pluginName);
     }
     if (logFile == InvalidFileHandle) {
-        logShownName.clear();
         return;
     }
-    LogLine(std::string(pluginName) + " " + LW_VERSION + ", log " + logShownName);
-    LogLine(GameVersionText(getGameVersion()));
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %s, log %s", pluginName, LW_VERSION, path);
+    LogLine(line);
+    const int version = getGameVersion();
+    constexpr int FirstEnhancedVersion = 1001;
+    if (version < 0) {
+        LogLine("game version unknown to ScriptHookV");
+        return;
+    }
+    std::snprintf(line, sizeof line, "game version %d (%s edition)", version,
+                  version >= FirstEnhancedVersion ? "enhanced" : "legacy");
+    LogLine(line);
 }
 
 void LogAssetWaitRanOut(const char* kind, const char* name, unsigned waitedMs) {
@@ -67,14 +70,20 @@ void LogAssetWaitRanOut(const char* kind, const char* name, unsigned waitedMs) {
 }
 
 void LogLine(const std::string& text) {
+    LogLine(text.c_str());
+}
+
+void LogLine(const char* text) {
     if (logFile == InvalidFileHandle || logFull) {
         return;
     }
-    const std::string line = text + "\r\n";
-    if (logBytes + line.size() > LogLimitBytes) {
-        WriteLogText("log full: later lines are left out\r\n");
+    const std::size_t size = std::strlen(text);
+    if (logBytes + size + 2 > LogLimitBytes) {
+        static const char Full[] = "log full: later lines are left out\r\n";
+        WriteLogText(Full, sizeof Full - 1);
         logFull = true;
         return;
     }
-    WriteLogText(line);
+    WriteLogText(text, size);
+    WriteLogText("\r\n", 2);
 }

@@ -9,7 +9,6 @@
 void StartLog(const char* pluginName);
 // One line of the log; nothing when no log could be opened or the log is full.
 void LogLine(const std::string& text);
+void LogLine(const char* text);
 // An asset the plug-in waited for that had not loaded when its wait ran out.
 void LogAssetWaitRanOut(const char* kind, const char* name, unsigned waitedMs);
-// Where the log went, as the log itself names it ("" when nowhere).
-extern std::string logShownName;
