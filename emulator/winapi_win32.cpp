@@ -3,12 +3,12 @@
 // import slots for these two are pointed here, so it sees virtual time and scenario keys.
 // The profile functions stay Wine's own: a plug-in's WritePrivateProfileStringA goes straight
 // on to the system's, and the game only hears that a file was written, as it does on Linux.
+#include <cctype>
 #include <filesystem>
 #include <string>
 
 #include "game.h"
 #include "import_patch.h"
-#include "profile_lines.h"
 
 static DWORD EmulatedTickCount() {
     return currentGame != nullptr ? currentGame->Now() : 0;
@@ -16,6 +16,21 @@ static DWORD EmulatedTickCount() {
 
 static short EmulatedAsyncKeyState(int virtualKey) {
     return currentGame != nullptr ? currentGame->AsyncKeyState(virtualKey) : 0;
+}
+
+// Windows file names ignore case.
+static bool StartsWithFolder(const std::string& path, const std::string& folder) {
+    if (path.size() <= folder.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < folder.size(); ++i) {
+        const unsigned char a = static_cast<unsigned char>(path[i]);
+        const unsigned char b = static_cast<unsigned char>(folder[i]);
+        if (std::tolower(a) != std::tolower(b)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 static int HeardProfileWrite(const char* section, const char* key, const char* text,
@@ -30,8 +45,7 @@ static int HeardProfileWrite(const char* section, const char* key, const char* t
             std::filesystem::absolute(currentGame->GameDirectory()).string() + "\\";
         if (name.rfind(".\\", 0) == 0 || name.rfind("./", 0) == 0) {
             name.erase(0, 2);
-        } else if (name.size() > root.size() &&
-                   ProfileNamesEqual(std::string_view(name).substr(0, root.size()), root)) {
+        } else if (StartsWithFolder(name, root)) {
             name.erase(0, root.size());
         }
         for (char& c : name) {
