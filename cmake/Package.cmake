@@ -1,10 +1,12 @@
 # The players' zip (cmake --build --preset windows --target package): the two .asi files, the
-# commented sample Larderwick.ini and the players' readme, the text files with Windows line
+# commented sample Larderwick.ini and the players' readme (with the version), the text files with Windows line
 # endings for Notepad. Our ScriptHookV.dll double and gamesim.exe are never part of it.
 set(LW_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
 foreach(name Larderwick.ini README.txt)
     set(source ${CMAKE_SOURCE_DIR}/dist/${name})
     file(READ ${source} text)
+    # The readme names the project's version.
+    string(CONFIGURE "${text}" text @ONLY)
     string(REPLACE "\n" "\r\n" text "${text}")
     file(WRITE ${LW_DIST_DIR}/${name}.new "${text}")
     file(COPY_FILE ${LW_DIST_DIR}/${name}.new ${LW_DIST_DIR}/${name} ONLY_IF_DIFFERENT)
@@ -19,7 +21,7 @@ endforeach()
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Larderwick-Supperwell)
-set(LW_PACKAGE_FOLDER Larderwick-Supperwell-win64)
+set(LW_PACKAGE_FOLDER Larderwick-Supperwell-${PROJECT_VERSION}-win64)
 set(LW_PACKAGE_ZIP ${CMAKE_BINARY_DIR}/${LW_PACKAGE_FOLDER}.zip)
 set(CPACK_PACKAGE_FILE_NAME ${LW_PACKAGE_FOLDER})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)

@@ -3,6 +3,7 @@
 // drawn. Owns the blip handles, blipsEnabled and blipsApplied.
 #include "host.h"
 #include "keys.h"
+#include "log.h"
 #include "natives.h"
 #include "screen.h"
 #include "supperwell.h"
@@ -80,6 +81,7 @@ void DrawPrompt() {
 }
 
 void PluginMain() {
+    StartLog("Supperwell");
     ForgetPlaceDistances();
     CreatePlaceBlips();
     while (true) {

@@ -58,6 +58,9 @@ class Game {
     }
     void SetAssetDelay(int frames) { assetDelay_ = frames; } // -1: assets never load
     void SetKeyRepeat(bool on) { keyRepeat_ = on; }
+    // What ScriptHookV's getGameVersion answers: 1001 and above the enhanced edition.
+    void SetGameVersion(int version) { gameVersion_ = version; }
+    int GameVersion() const { return gameVersion_; }
     void SetGameDirectory(const std::string& dir) { gameDir_ = dir; }
     const std::string& GameDirectory() const { return gameDir_; }
 
@@ -154,6 +157,7 @@ class Game {
     std::uint32_t boot_ = 60000;
     int assetDelay_ = 2;
     bool keyRepeat_ = true;
+    int gameVersion_ = 1001;
     std::string gameDir_ = ".";
     std::uint64_t frame_ = 0;
     std::uint32_t now_ = 60000;

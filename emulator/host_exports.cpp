@@ -195,6 +195,10 @@ void scriptWait(DWORD ms) {
     currentGame->ScriptWait(static_cast<std::uint32_t>(ms));
 }
 
+int getGameVersion() {
+    return currentGame->GameVersion();
+}
+
 void nativeInit(std::uint64_t hash) {
     std::uint64_t* previous = call.result;
     std::uint64_t* result = spareResult;

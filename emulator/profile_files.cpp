@@ -68,6 +68,14 @@ std::string ProfileFileName(const char* path) {
         if (c == '\\')
             c = '/';
     }
+    std::string userRoot = std::string(EmulatedLocalAppData) + "/";
+    for (char& c : userRoot) {
+        if (c == '\\')
+            c = '/';
+    }
+    if (text.size() > userRoot.size() &&
+        ProfileNamesEqual(text.substr(0, userRoot.size()), userRoot))
+        text = std::string("./") + LocalAppDataFolder + "/" + text.substr(userRoot.size());
     if (text[0] == '/' || (text.size() >= 2 && text[1] == ':'))
         return ""; // rooted or on a drive
     if (text.find('/') == std::string::npos)
@@ -84,6 +92,28 @@ std::string ProfileFileName(const char* path) {
         name += (name.empty() ? "" : "/") + part;
     }
     return name;
+}
+
+bool FindInGameDirectory(const std::string& gameDir, const char* windowsPath, std::string* diskPath,
+                         std::string* name) {
+    GameFile file;
+    if (!FindGameFile(gameDir, windowsPath, file))
+        return false;
+    *diskPath = file.path.string();
+    *name = file.name;
+    return true;
+}
+
+bool MayWriteFile(const std::string& diskPath) {
+    std::error_code error;
+    const fs::path path = diskPath;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::exists(status))
+        return fs::is_regular_file(status) &&
+               (status.permissions() & fs::perms::owner_write) != fs::perms::none;
+    const fs::file_status folder = fs::status(path.parent_path(), error);
+    return fs::is_directory(folder) &&
+           (folder.permissions() & fs::perms::owner_write) != fs::perms::none;
 }
 
 int ProfileFileReadInt(const std::string& gameDir, const char* section, const char* key,
@@ -117,6 +147,8 @@ bool ProfileFileWrite(const std::string& gameDir, const char* section, const cha
             return false;
     } else if (key == nullptr || text == nullptr) {
         return true; // nothing to delete
+    } else if (!MayWriteFile(diskPath)) {
+        return false; // a folder that refuses new files
     } else {
         document = NewCachedProfile(diskPath);
     }

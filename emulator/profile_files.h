@@ -9,7 +9,22 @@
 // "" when it names none there. ".\name" and other relative paths are taken from the game
 // directory (the process's current directory on Windows); a bare "name" from its WINDOWS
 // folder (the Windows directory). Absolute paths and ".." lead outside and name nothing.
+// The per-user folder's Windows path, under LOCALAPPDATA, is taken into the game directory's
+// folder LocalAppData, so that nothing the plug-ins write leaves the game directory.
 std::string ProfileFileName(const char* path);
+
+// %LOCALAPPDATA% as the emulated Windows names it, and its folder in the game directory.
+inline constexpr const char* EmulatedLocalAppData = "C:\\Users\\Player\\AppData\\Local";
+inline constexpr const char* LocalAppDataFolder = "LocalAppData";
+
+// The file or folder a Windows path names in gameDir, found as Windows finds names (in any
+// case): its path on disk and its name relative to gameDir. False when it names none there.
+bool FindInGameDirectory(const std::string& gameDir, const char* windowsPath, std::string* diskPath,
+                         std::string* name);
+
+// Whether a file may be written (made when it is missing): an existing file by its owner's
+// write bit, a new one by its folder's, so that a read-only file or folder refuses even root.
+bool MayWriteFile(const std::string& diskPath);
 
 // GetPrivateProfileIntA on the files of gameDir.
 int ProfileFileReadInt(const std::string& gameDir, const char* section, const char* key,

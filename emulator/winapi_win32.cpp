@@ -3,6 +3,8 @@
 // import slots for these two are pointed here, so it sees virtual time and scenario keys.
 // The profile functions stay Wine's own: a plug-in's WritePrivateProfileStringA goes straight
 // on to the system's, and the game only hears that a file was written, as it does on Linux.
+#include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "game.h"
@@ -16,14 +18,38 @@ static short EmulatedAsyncKeyState(int virtualKey) {
     return currentGame != nullptr ? currentGame->AsyncKeyState(virtualKey) : 0;
 }
 
+// Windows file names ignore case.
+static bool StartsWithFolder(const std::string& path, const std::string& folder) {
+    if (path.size() <= folder.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < folder.size(); ++i) {
+        const unsigned char a = static_cast<unsigned char>(path[i]);
+        const unsigned char b = static_cast<unsigned char>(folder[i]);
+        if (std::tolower(a) != std::tolower(b)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 static int HeardProfileWrite(const char* section, const char* key, const char* text,
                              const char* path) {
     const int written = WritePrivateProfileStringA(section, key, text, path);
     if (written && currentGame != nullptr && path != nullptr) {
-        // The plug-ins name their file relative to the game folder, as ".\Larderwick.ini".
+        // The plug-ins name their file relative to the game folder, as ".\Larderwick.ini", or
+        // in the per-user folder, which gamesim keeps in the game folder: the game hears the
+        // name within the game folder, as on Linux.
         std::string name = path;
+        const std::string root =
+            std::filesystem::absolute(currentGame->GameDirectory()).string() + "\\";
         if (name.rfind(".\\", 0) == 0 || name.rfind("./", 0) == 0) {
             name.erase(0, 2);
+        } else if (StartsWithFolder(name, root)) {
+            name.erase(0, root.size());
+        }
+        for (char& c : name) {
+            c = c == '\\' ? '/' : c;
         }
         currentGame->FileWritten(name);
     }

@@ -9,6 +9,7 @@
 #include "model_leaks.h"
 #include "native_table.h"
 #include "profile_text.h"
+#include "save_files.h"
 #include "whole_file.h"
 #include "world.h"
 
@@ -85,7 +86,7 @@ InvariantChecker::~InvariantChecker() {
 void InvariantChecker::PluginsLoaded() {
     larderwick_ = game_.PluginIndexByName("Larderwick");
     supperwell_ = game_.PluginIndexByName("Supperwell");
-    const std::string file = game_.GameDirectory() + "/Larderwick.ini";
+    const std::string file = StartingSaveFile(game_.GameDirectory());
     savedText_ = ReadWhole(file);
     for (int item = 0; item < 6; ++item) {
         for (int c = 0; c < 3; ++c) {

@@ -5,7 +5,7 @@
 //   gamesim run SCENARIO... [--plugins DIR] [--dir GAMEDIR] [--state FILE] [--trace FILE]
 //                           [--out DIR] [--quiet] [--invariants] [--stats]
 //   gamesim tour [--out DIR]
-//   gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR] [--keep]
+//   gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR] [--keep] [--autosave]
 //   gamesim serve [--port N] [--plugins DIR] [--dir GAMEDIR] [PLUGIN...]
 //
 // Defaults: plug-ins from the folder of this executable; a new temporary game folder per
@@ -31,7 +31,8 @@ static const char* const Usage =
     "usage: gamesim run SCENARIO... [--plugins DIR] [--dir GAMEDIR] [--state FILE]\n"
     "                   [--trace FILE] [--out DIR] [--quiet] [--invariants] [--stats]\n"
     "       gamesim tour [--out DIR]\n"
-    "       gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR] [--keep]\n"
+    "       gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR] [--keep] "
+    "[--autosave]\n"
     "       gamesim serve [--port N] [--plugins DIR] [--dir GAMEDIR] [PLUGIN...]\n";
 
 static int UsageError(const std::string& reason) {
@@ -67,8 +68,8 @@ static int Soak(int argc, char** argv) {
     options.outDirectory = ".";
     for (int i = 2; i < argc; ++i) {
         const std::string word = argv[i];
-        if (word == "--keep") {
-            options.keep = true;
+        if (word == "--keep" || word == "--autosave") {
+            (word == "--keep" ? options.keep : options.autoSave) = true;
             continue;
         }
         if (i + 1 >= argc) {

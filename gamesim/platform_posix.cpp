@@ -40,7 +40,12 @@ bool LoadAndEnterPlugin(const std::string& path, ModuleHandle* module, std::stri
     return true;
 }
 
-void EnterGameDirectory(const std::string&) {}
+// The game folder holds the player's per-user folder too (LOCALAPPDATA, which the emulated
+// Windows names), so that the plug-ins' fallback writes stay inside it.
+void EnterGameDirectory(const std::string& dir) {
+    std::error_code error;
+    fs::create_directory(fs::path(dir) / "LocalAppData", error);
+}
 
 void LeaveGameDirectory() {}
 

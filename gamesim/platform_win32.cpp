@@ -52,6 +52,12 @@ void EnterGameDirectory(const std::string& dir) {
         startFolder = fs::current_path().string();
     }
     SetCurrentDirectoryA(dir.c_str());
+    // The player's per-user folder inside the game folder, as the Linux build keeps it: the
+    // plug-ins find it through LOCALAPPDATA, and their fallback writes stay in the game folder.
+    const fs::path userFolder = fs::absolute(fs::path(dir) / "LocalAppData");
+    std::error_code error;
+    fs::create_directory(userFolder, error);
+    SetEnvironmentVariableA("LOCALAPPDATA", userFolder.string().c_str());
 }
 
 // Files made unwritable, each held open without write sharing: Wine keeps a read-only

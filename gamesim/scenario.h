@@ -14,34 +14,35 @@
 using Json = nlohmann::ordered_json;
 
 enum class Op {
-    Plugin,     // word: plug-in name
-    File,       // word: file name; body: its lines
-    Fps,        // number[0]
-    Boot,       // number[0]
-    Player,     // word: model name ("michael" already turned into "player_zero")
-    AtPoint,    // word: kind; number[0]: 1-based point; offset: DX DY DZ
-    AtCoords,   // offset: X Y Z
-    Cash,       // number[0]: character 0-2; number[1]: amount
-    Health,     // number[0]
-    MaxHealth,  // number[0]
-    Wanted,     // number[0]
-    Vehicle,    // flag
-    Dead,       // flag
-    Arrested,   // flag
-    Clock,      // number[0] hour, number[1] minute
-    Date,       // number[0] year, number[1] month 1-12, number[2] day
-    Assets,     // number[0]: frames, -1 never
-    Repeat,     // flag
-    Resolution, // number[0] width, number[1] height
-    ReadOnly,   // word: file name; flag
-    KeyDown,    // number[0]: virtual key
-    KeyUp,      // number[0]
-    KeyTap,     // number[0]
-    Run,        // run
-    Expect,     // word: path; compare; value
-    Picture,    // word: picture name
-    Map,        // word: map name
-    Invariants, // flag: check the invariants after every frame
+    Plugin,      // word: plug-in name
+    File,        // word: file name; body: its lines
+    Fps,         // number[0]
+    Boot,        // number[0]
+    Player,      // word: model name ("michael" already turned into "player_zero")
+    AtPoint,     // word: kind; number[0]: 1-based point; offset: DX DY DZ
+    AtCoords,    // offset: X Y Z
+    Cash,        // number[0]: character 0-2; number[1]: amount
+    Health,      // number[0]
+    MaxHealth,   // number[0]
+    Wanted,      // number[0]
+    Vehicle,     // flag
+    Dead,        // flag
+    Arrested,    // flag
+    Clock,       // number[0] hour, number[1] minute
+    Date,        // number[0] year, number[1] month 1-12, number[2] day
+    Assets,      // number[0]: frames, -1 never
+    Repeat,      // flag
+    Resolution,  // number[0] width, number[1] height
+    GameVersion, // number[0]: what getGameVersion answers
+    ReadOnly,    // word: file name; flag
+    KeyDown,     // number[0]: virtual key
+    KeyUp,       // number[0]
+    KeyTap,      // number[0]
+    Run,         // run
+    Expect,      // word: path; compare; value
+    Picture,     // word: picture name
+    Map,         // word: map name
+    Invariants,  // flag: check the invariants after every frame
 };
 
 enum class Compare { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Contains };

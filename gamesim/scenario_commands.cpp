@@ -146,6 +146,12 @@ static bool ParseResolution(const Args& a) {
     return a.Integer(0, 1, 16384, 0, "the width") && a.Integer(1, 1, 16384, 1, "the height");
 }
 
+// The builds ScriptHookV numbers: the legacy edition's from 0, the enhanced edition's from 1001;
+// -1 is its answer for a build it does not know.
+static bool ParseGameVersion(const Args& a) {
+    return a.Integer(0, -1, 65535, 0, "the game version");
+}
+
 // `file` and `readonly` name a file of the game folder, and nothing outside it.
 static bool ParseGameFile(const Args& a) {
     return ParseName(a) && CheckGameFileName(a[0], a.reason);
@@ -258,6 +264,7 @@ static const CommandSyntax Commands[] = {
     {"assets", Op::Assets, 1, 1, ParseAssets, false},
     {"repeat", Op::Repeat, 1, 1, ParseOnOff, false},
     {"resolution", Op::Resolution, 2, 2, ParseResolution, false},
+    {"gameversion", Op::GameVersion, 1, 1, ParseGameVersion, true},
     {"readonly", Op::ReadOnly, 2, 2, ParseReadOnly, false},
     {"down", Op::KeyDown, 1, 1, ParseKey, false},
     {"up", Op::KeyUp, 1, 1, ParseKey, false},

@@ -72,7 +72,7 @@ int SetReadOnly(Play& play, const Command& command) {
     }
     const fs::path path = fs::path(play.gameDirectory) / command.word;
     std::error_code exists;
-    if (!fs::is_regular_file(path, exists)) {
+    if (!fs::is_regular_file(path, exists) && !fs::is_directory(path, exists)) {
         return Refuse(play, command, "the game folder holds no file " + command.word);
     }
     std::string error;

@@ -5,7 +5,6 @@
 #include "scenario_runner.h"
 
 #include <cinttypes>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -14,6 +13,7 @@
 #include "invariants.h"
 #include "platform.h"
 #include "scenario_play.h"
+#include "scenario_world.h"
 #include "trigger_points.h"
 
 namespace fs = std::filesystem;
@@ -101,28 +101,6 @@ int LetFramesPass(Play& play, std::uint64_t frames) {
     return 0;
 }
 
-void SetCash(World& world, int character, int amount) {
-    world.stats[GameHash(Characters[character].cashStat)] = amount;
-}
-
-void StandAt(PlayerState& player, const TriggerPoint& point, const float* offset) {
-    const float x = point.x + offset[0];
-    const float y = point.y + offset[1];
-    // A move stands in for a walk, so the player ends facing the way they went; a step on the
-    // spot (or up and down only) leaves them facing as they were.
-    const double dx = static_cast<double>(x) - player.x;
-    const double dy = static_cast<double>(y) - player.y;
-    if (dx * dx + dy * dy >= 0.01) {
-        // From 0 up to 360, due north being 0 rather than -0.
-        const double heading = std::atan2(-dx, dy) * 180.0 / 3.14159265358979323846;
-        const float wrapped = static_cast<float>(std::fmod(heading + 360.0, 360.0));
-        player.heading = wrapped >= 360.0F ? 0.0F : wrapped;
-    }
-    player.x = x;
-    player.y = y;
-    player.z = point.z + offset[2];
-}
-
 int Perform(Play& play, const Command& c) {
     Game& game = play.game;
     World& world = game.world;
@@ -184,6 +162,9 @@ int Perform(Play& play, const Command& c) {
         break;
     case Op::Repeat:
         game.SetKeyRepeat(c.flag);
+        break;
+    case Op::GameVersion:
+        game.SetGameVersion(n);
         break;
     case Op::Resolution:
         world.screenWidth = n;

@@ -14,6 +14,7 @@ struct SoakOptions {
     std::string pluginDirectory;
     std::string outDirectory; // where soak-SEED.scn is kept when the run fails
     bool keep = false;        // keep soak-SEED.scn when it passes too
+    bool autoSave = false;    // the starting Larderwick.ini turns AutoSave on; the play is the same
 };
 
 // Plays the soak in this process: 0 when every frame kept every invariant, 1 when one broke

@@ -145,21 +145,26 @@ Json ScreenObject(const Game& game) {
                 {"markers", markers}};
 }
 
-// Every regular file of the folder by name. With `wanted`, the text of the files whose name the
-// path (after "files.") could spell is read, and the others are there by name only (null): a
-// check of one file reads that file alone, however many the folder holds.
+// The game folder's files by name, and those of the per-user folders the plug-ins made in its
+// LocalAppData folder as "LocalAppData/NAME/FILE". With `wanted`, the text of the files whose
+// name the path (after "files.") could spell is read, and the others are there by name only
+// (null): a check of one file reads that file alone, however many the folder holds.
 static Json FilesObject(const std::string& directory, const std::string* wanted) {
+    namespace fs = std::filesystem;
     Json files = Json::object();
     std::error_code error;
-    std::vector<std::filesystem::path> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-        if (entry.is_regular_file()) {
+    std::vector<fs::path> paths;
+    const fs::path userFolders = fs::path(directory) / "LocalAppData";
+    for (const auto& entry : fs::recursive_directory_iterator(directory, error)) {
+        const fs::path parent = entry.path().parent_path();
+        if (entry.is_regular_file() &&
+            (parent == fs::path(directory) || parent.parent_path() == userFolders)) {
             paths.push_back(entry.path());
         }
     }
     std::sort(paths.begin(), paths.end());
     for (const auto& path : paths) {
-        const std::string name = path.filename().string();
+        const std::string name = path.lexically_relative(directory).generic_string();
         const bool read = !wanted || *wanted == name || wanted->rfind(name + ".", 0) == 0;
         std::string text;
         if (read) {

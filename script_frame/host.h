@@ -1,7 +1,7 @@
-// The plug-ins' whole view of the platform: the eight ScriptHookV operations and the
-// four Windows functions, declared here by us (no SDK header). On Windows the host
-// operations are imported from ScriptHookV.dll through our own import library; on Linux
-// the emulated game defines all twelve.
+// The plug-ins' whole view of the platform: the ScriptHookV operations and the Windows
+// functions they use, declared here by us (no SDK header). On Windows the host operations are
+// imported from ScriptHookV.dll through our own import library; on Linux the emulated game
+// defines them all, the files inside its game folder.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,23 @@ typedef std::uint32_t DWORD;
 #endif
 
 typedef void* ModuleHandle; // HINSTANCE
+typedef void* FileHandle;   // HANDLE of a file; InvalidFileHandle when it could not be opened
+inline const FileHandle InvalidFileHandle = reinterpret_cast<FileHandle>(std::intptr_t{-1});
+
+// WIN32_FILE_ATTRIBUTE_DATA: a file's attributes, times (100 ns since 1601, in two halves) and
+// size, as GetFileAttributesExA gives them for its information level 0.
+struct FileTimeHalves {
+    DWORD low;
+    DWORD high;
+};
+struct FileAttributeData {
+    DWORD attributes;
+    FileTimeHalves created;
+    FileTimeHalves accessed;
+    FileTimeHalves written;
+    DWORD sizeHigh;
+    DWORD sizeLow;
+};
 typedef void (*ScriptMainFn)();
 typedef void (*KeyboardHandlerFn)(DWORD key, std::uint16_t repeats, std::uint8_t scanCode,
                                   int isExtended, int isWithAlt, int wasDownBefore, int isUpNow);
@@ -39,6 +56,9 @@ LW_HOST_OP void scriptWait(DWORD ms);
 LW_HOST_OP void nativeInit(std::uint64_t hash);
 LW_HOST_OP void nativePush64(std::uint64_t value);
 LW_HOST_OP std::uint64_t* nativeCall();
+// The game's version and edition: the legacy edition's builds count from 0, the enhanced
+// edition's from 1001; -1 when ScriptHookV does not know the build.
+LW_HOST_OP int getGameVersion();
 
 // Windows
 LW_IMPORT DWORD GetTickCount(void);
@@ -47,4 +67,16 @@ LW_IMPORT unsigned GetPrivateProfileIntA(const char* section, const char* key, i
                                          const char* path);
 LW_IMPORT int WritePrivateProfileStringA(const char* section, const char* key, const char* text,
                                          const char* path);
+// The per-user folder, the log and which save is the later one. On Windows only the plug-ins
+// declare them: gamesim.exe and our ScriptHookV.dll have the system's own declarations, whose
+// parameter types (security attributes, an information-level enum) differ from these.
+#if !defined(_WIN32) || defined(LW_PLUGIN)
+LW_IMPORT DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size);
+LW_IMPORT int CreateDirectoryA(const char* path, void* security);
+LW_IMPORT int GetFileAttributesExA(const char* path, int infoLevel, FileAttributeData* data);
+LW_IMPORT FileHandle CreateFileA(const char* path, DWORD access, DWORD share, void* security,
+                                 DWORD disposition, DWORD flags, void* templateFile);
+LW_IMPORT int WriteFile(FileHandle file, const void* bytes, DWORD count, DWORD* written,
+                        void* overlapped);
+#endif
 }

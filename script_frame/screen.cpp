@@ -20,6 +20,10 @@ void SetStatusLine(const char* text) {
 }
 
 void DrawStatusLine() {
+    DrawCentredText(statusLine, 0.95f);
+}
+
+void DrawCentredText(const std::string& text, float top) {
     SET_TEXT_FONT(0);
     SET_TEXT_SCALE(0.0f, 0.55f);
     SET_TEXT_COLOUR(255, 255, 255, 255);
@@ -28,8 +32,8 @@ void DrawStatusLine() {
     SET_TEXT_DROPSHADOW(0, 0, 0, 0, 0);
     SET_TEXT_EDGE(1, 0, 0, 0, 205);
     _SET_TEXT_ENTRY("STRING");
-    _ADD_TEXT_COMPONENT_STRING(statusLine.c_str());
-    _DRAW_TEXT(0.5f, 0.95f, 0);
+    _ADD_TEXT_COMPONENT_STRING(text.c_str());
+    _DRAW_TEXT(0.5f, top, 0);
 }
 
 struct Rgb {

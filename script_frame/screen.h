@@ -11,6 +11,8 @@ extern std::string statusLine;
 void SetStatusLine(const std::string& text);
 void SetStatusLine(const char* text);
 void DrawStatusLine();
+// A text in the StatusLine's style, centred, its top at `top` (a screen fraction).
+void DrawCentredText(const std::string& text, float top);
 
 // The three menus differ only in the colour of their title line.
 enum MenuMember { InventoryMenuMember, Store247MenuMember, LiquorStoreMenuMember };

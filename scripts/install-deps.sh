@@ -8,6 +8,7 @@ packages=(
     libboost-context-dev libcairo2-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64 zip
+    python3-pefile e2fsprogs
     fonts-dejavu-core
     clang libclang-rt-dev
     libcpp-httplib-dev chromium

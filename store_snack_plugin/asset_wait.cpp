@@ -1,14 +1,19 @@
 // Owns the waits for streamed assets: animation dictionaries, prop models and movement clip sets.
 // An asset is asked for once and then checked every frame; 5000 ms of tick time after it was
 // asked for, the plug-in goes on without it, so an asset that never arrives cannot hang the
-// plug-in. Assets asked for together share that time rather than adding theirs up.
+// plug-in, and the log says which one it was. Assets asked for together share that time rather
+// than adding theirs up.
 #include <cstdint>
 
 #include "host.h"
 #include "larderwick.h"
+#include "log.h"
 #include "natives.h"
 
 constexpr std::uint32_t AssetPatienceMs = 5000;
+
+// What the log calls each kind of asset, by AssetKind.
+static const char* const AssetKindNames[] = {"animation dictionary", "model", "clip set"};
 
 static std::uint32_t TickNow() {
     return static_cast<std::uint32_t>(GetTickCount());
@@ -46,6 +51,7 @@ AskedAsset RequestClipSet(const char* clipSet) {
 bool AwaitAsset(const AskedAsset& asset) {
     while (!AssetLoaded(asset)) {
         if (TickNow() - asset.askedAt >= AssetPatienceMs) {
+            LogAssetWaitRanOut(AssetKindNames[asset.kind], asset.name, AssetPatienceMs);
             return false;
         }
         scriptWait(0);

@@ -136,6 +136,7 @@ static void ConsumeLine(int line) {
     PlayNavSound();
     activeCounts[line] = AddWrapping(activeCounts[line], -1);
     storedCounts[menuCharacter][line] = AddWrapping(storedCounts[menuCharacter][line], -1);
+    NoteInventoryChange();
     RebuildCaptions();
     menuLines[line] = inventoryCaptions[line];
 

@@ -12,6 +12,9 @@
 // Items, in the order of the inventory menu's lines and of every per-item array.
 enum ItemKind { PnQ, Ego, Met, Eco, Pis, Smo, ItemCount };
 
+// The most units of one item a character can come to hold by play.
+constexpr int MostUnitsHeld = 10;
+
 // A count changed in two's complement: counts from a hand-edited file may sit at the edge of
 // the integer range, where a plain sum would be undefined; this one wraps.
 inline int AddWrapping(int count, int change) {
@@ -28,9 +31,22 @@ extern int ScreenType;                              // caption layout: 2 short, 
 extern int storedCounts[CharacterCount][ItemCount]; // what each character holds; saved
 extern int activeCounts[ItemCount];                 // the character in control's counts
 extern bool saveLatch;                              // set by a save until the chord is let go
+extern char writePath[255];                         // .\Larderwick.ini, where a save goes first
 void LoadSettings();
 void SaveInventory();
 void ReleaseSaveLatch();
+bool WriteCounts(const char* path); // all 18 counts; true when every write went through
+
+// saving.cpp
+extern bool autoSaveOn;      // [Options] AutoSave=1: counts saved after a change, no chord
+extern bool autoSavePending; // a purchase or consumption not saved yet
+// Writes the counts to writePath, or to the per-user file when that cannot be written; tells
+// the player when the game folder failed, and logs the save under the word `what`.
+void SaveCounts(const char* what);
+void NoteInventoryChange(); // a purchase or a consumption changed the counts
+void AutoSaveIfDue();       // in a menu: saves a pending change a few seconds after the last
+void AutoSaveOnMenuClose(); // a pending change is saved at the latest when its menu closes
+void DrawSaveNotice();      // the sentence about a failed save, for a few seconds
 
 // stores.cpp
 extern bool shopOffered247;    // the 24/7 prompt stands; E opens the 24/7 menu

@@ -4,11 +4,13 @@
 #include "host.h"
 #include "keys.h"
 #include "larderwick.h"
+#include "log.h"
 #include "screen.h"
 
 int highlightedLine = 0;
 
 void PluginMain() {
+    StartLog("Larderwick");
     LoadSettings();
     highlightedLine = 0;
     scriptWait(10);
@@ -18,6 +20,7 @@ void PluginMain() {
         UpdateStores();
         RebuildCaptions();
         DrawStatusLine();
+        DrawSaveNotice();
         if (KeyJustReleased(MenuButton)) {
             PlayNavSound();
             LoadControlledInventory();

@@ -19,6 +19,7 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
         const std::uint32_t start = static_cast<std::uint32_t>(GetTickCount());
         do {
             DrawMenuPage(member, title, lines, lineCount, highlightedLine);
+            DrawSaveNotice();
             scriptWait(0);
         } while (static_cast<std::uint32_t>(GetTickCount()) - start < period);
         period = 0;
@@ -33,10 +34,12 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
 
         if (select) {
             selectLine(highlightedLine);
+            AutoSaveIfDue();
             period = SelectPeriodMs;
         } else if (back || IS_PLAYER_DEAD(player)) {
             PlayNavSound();
             highlightedLine = 0; // so every menu opens on its first line
+            AutoSaveOnMenuClose();
             return;
         } else if (up) {
             PlayNavSound();

@@ -60,5 +60,6 @@ void PurchaseItem() {
     activeCounts[item] += row.units;
     purchaseSucceeded = true;
     storedCounts[character][item] = AddWrapping(storedCounts[character][item], row.units);
+    NoteInventoryChange();
     WriteCashStat(character, ReadCashStat(character) - row.price);
 }

@@ -1,11 +1,15 @@
-// Owns the settings and inventory file .\Larderwick.ini and the in-memory inventory: the two
-// settings (MenuButton, ScreenType), storedCounts and activeCounts, and the save chord's latch.
-// The file is read once at start-up and written on Left Control + E; "Options" is never written.
+// Owns the settings and inventory file .\Larderwick.ini and the in-memory inventory: the
+// settings (MenuButton, ScreenType, AutoSave), storedCounts and activeCounts, and the save
+// chord's latch. The file is read once at start-up and written on Left Control + E (or by the
+// autosave); "Options" is never written. The counts may come from the per-user file instead,
+// when that one holds the later save (saving.cpp writes it when the game folder cannot be).
 #include <cstdio>
 
 #include "host.h"
 #include "keys.h"
 #include "larderwick.h"
+#include "log.h"
+#include "user_folder.h"
 
 int MenuButton = 78; // N
 int ScreenType = 1;
@@ -14,7 +18,7 @@ int activeCounts[ItemCount];
 bool saveLatch = false;
 
 static char readPath[255] = ".\\Larderwick.ini";
-static char writePath[255] = ".\\Larderwick.ini";
+char writePath[255] = ".\\Larderwick.ini";
 
 struct InventorySection {
     const char* name;
@@ -31,15 +35,68 @@ static const InventorySection WriteOrder[] = {
 
 static const char* const CharacterKeys[CharacterCount] = {"Michael", "Franklin", "Trevor"};
 
-void LoadSettings() {
+// The per-user file exists only after a save fell back on it; it is read when it is at least
+// as new as the game folder's file (two saves within one tick of the file clock can only be a
+// fallback right after the game folder's file was made).
+static std::string CountsFile() {
+    const std::string folder = UserFolder("Larderwick");
+    std::uint64_t userWrite = 0;
+    std::uint64_t gameWrite = 0;
+    if (folder.empty() || !FileLastWrite(folder + "Larderwick.ini", &userWrite)) {
+        return readPath;
+    }
+    if (FileLastWrite(readPath, &gameWrite) && gameWrite > userWrite) {
+        return readPath;
+    }
+    return folder + "Larderwick.ini";
+}
+
+// Every count is logged once when it lies outside what play can make; the plug-in keeps it.
+static void LogSettings(const std::string& countsShownName, int autoSaveSetting) {
+    LogLine(std::string("settings read from ") + readPath + ": MenuButton " +
+            std::to_string(MenuButton) + ", ScreenType " + std::to_string(ScreenType) +
+            ", AutoSave " + std::to_string(autoSaveSetting));
+    if (MenuButton < 1 || MenuButton > 254) {
+        LogLine("MenuButton " + std::to_string(MenuButton) +
+                " is no key code (1-254): no key opens the inventory menu");
+    }
+    if (ScreenType != 1 && ScreenType != 2) {
+        LogLine("ScreenType " + std::to_string(ScreenType) +
+                " is neither 1 nor 2: the long captions are shown");
+    }
+    if (autoSaveSetting != 0 && autoSaveSetting != 1) {
+        LogLine("AutoSave " + std::to_string(autoSaveSetting) +
+                " is neither 0 nor 1: the counts are saved with Left Control + E only");
+    }
+    LogLine("counts read from " + countsShownName);
     for (const InventorySection& section : ReadOrder) {
         for (int character = 0; character < CharacterCount; ++character) {
-            storedCounts[character][section.item] = static_cast<int>(
-                GetPrivateProfileIntA(section.name, CharacterKeys[character], 0, readPath));
+            const int count = storedCounts[character][section.item];
+            if (count < 0 || count > MostUnitsHeld) {
+                LogLine(std::string(section.name) + " " + CharacterKeys[character] + " " +
+                        std::to_string(count) + " is outside 0-" + std::to_string(MostUnitsHeld) +
+                        ": kept as it is");
+            }
+        }
+    }
+}
+
+void LoadSettings() {
+    const std::string countsFile = CountsFile();
+    for (const InventorySection& section : ReadOrder) {
+        for (int character = 0; character < CharacterCount; ++character) {
+            storedCounts[character][section.item] = static_cast<int>(GetPrivateProfileIntA(
+                section.name, CharacterKeys[character], 0, countsFile.c_str()));
         }
     }
     MenuButton = static_cast<int>(GetPrivateProfileIntA("Options", "MenuButton", 78, readPath));
     ScreenType = static_cast<int>(GetPrivateProfileIntA("Options", "ScreenType", 1, readPath));
+    const int autoSaveSetting =
+        static_cast<int>(GetPrivateProfileIntA("Options", "AutoSave", 0, readPath));
+    autoSaveOn = autoSaveSetting == 1;
+    LogSettings(countsFile == readPath ? std::string(readPath)
+                                       : UserFolderShownName("Larderwick", "Larderwick.ini"),
+                autoSaveSetting);
 }
 
 void SaveInventory() {
@@ -49,14 +106,24 @@ void SaveInventory() {
     saveLatch = true;
     // The whole plug-in pauses here, so the counts written are those of the chord's moment.
     scriptWait(500);
+    SaveCounts("save");
+}
+
+bool WriteCounts(const char* path) {
+    bool written = true;
     for (const InventorySection& section : WriteOrder) {
         for (int character = 0; character < CharacterCount; ++character) {
             char text[255];
             std::snprintf(text, sizeof text, "%d", storedCounts[character][section.item]);
-            // A file that cannot be written keeps its old contents; memory keeps the counts.
-            WritePrivateProfileStringA(section.name, CharacterKeys[character], text, writePath);
+            // Every key is tried even after one failed, as the file has always been written;
+            // a file that cannot be written keeps its old contents, memory keeps the counts.
+            if (WritePrivateProfileStringA(section.name, CharacterKeys[character], text, path) ==
+                0) {
+                written = false;
+            }
         }
     }
+    return written;
 }
 
 void ReleaseSaveLatch() {

@@ -2,9 +2,11 @@
 # game folder might not satisfy or the plug-ins must not reach for:
 #   - a DLL other than KERNEL32, USER32, msvcrt and ScriptHookV;
 #   - from ScriptHookV.dll, anything but the decorated names of script_frame/ScriptHookV.def
-#     (all eight must be there: the entry registers, the script waits and calls natives);
+#     (all nine must be there: the entry registers, the script waits, calls natives and logs
+#     the game's version);
 #   - from USER32, anything but GetAsyncKeyState;
-#   - from KERNEL32 and msvcrt, anything beyond GetTickCount and the two profile functions,
+#   - from KERNEL32 and msvcrt, anything beyond GetTickCount, the two profile functions and
+#     the five file functions of the per-user folder and the log,
 #     unless the statically linked runtime imports it by itself (BASELINE, a module built the
 #     same way from nothing but standard-library code);
 #   - an export other than DllMain.
@@ -56,11 +58,12 @@ foreach(line IN LISTS defLines)
     endif()
 endforeach()
 list(LENGTH hostNames hostCount)
-if(NOT hostCount EQUAL 8)
-    message(FATAL_ERROR "expected the eight host operations in ${HOST_DEF}, found ${hostCount}")
+if(NOT hostCount EQUAL 9)
+    message(FATAL_ERROR "expected the nine host operations in ${HOST_DEF}, found ${hostCount}")
 endif()
 
-set(ownAllowed_kernel32.dll GetTickCount GetPrivateProfileIntA WritePrivateProfileStringA)
+set(ownAllowed_kernel32.dll GetTickCount GetPrivateProfileIntA WritePrivateProfileStringA
+    GetEnvironmentVariableA CreateDirectoryA GetFileAttributesExA CreateFileA WriteFile)
 set(ownAllowed_user32.dll GetAsyncKeyState)
 set(ownAllowed_msvcrt.dll "")
 set(ownAllowed_scripthookv.dll ${hostNames})

@@ -1,0 +1,89 @@
+// Owns where a save of the counts ends up and what the player hears of it: every write is
+// checked, a game folder that cannot be written sends the counts to the per-user file, a
+// failure shows one sentence on screen for a few seconds, and every save is logged. Also the
+// opt-in autosave (autoSaveOn, autoSavePending), which saves from the menus, never per frame.
+#include <cstdint>
+
+#include "host.h"
+#include "larderwick.h"
+#include "log.h"
+#include "user_folder.h"
+
+bool autoSaveOn = false;
+bool autoSavePending = false;
+static std::uint32_t lastAutoSave = 0;
+static bool autoSavedOnce = false;
+static std::string saveNotice;
+static std::uint32_t saveNoticeStart = 0;
+
+constexpr std::uint32_t AutoSaveSpacingMs = 5000;
+constexpr std::uint32_t SaveNoticeMs = 5000;
+constexpr float SaveNoticeTop = 0.9f; // just above the StatusLine
+
+// The texts stay within the 99 characters the game draws of one text.
+static const char* const SavedElsewhereNotice =
+    "Larderwick.ini in the game folder could not be written: saved to AppData\\Local\\Larderwick.";
+static const char* const NothingSavedNotice = "Larderwick.ini could not be written in the game "
+                                              "folder or in AppData\\Local: nothing was saved.";
+
+static void ShowSaveNotice(const char* text) {
+    saveNotice = text;
+    saveNoticeStart = static_cast<std::uint32_t>(GetTickCount());
+}
+
+void SaveCounts(const char* what) {
+    if (WriteCounts(writePath)) {
+        LogLine(std::string(what) + ": counts written to " + writePath);
+        return;
+    }
+    const std::string folder = UserFolder("Larderwick");
+    const std::string userShown = UserFolderShownName("Larderwick", "Larderwick.ini");
+    if (!folder.empty() && MakeUserFolder(folder) &&
+        WriteCounts((folder + "Larderwick.ini").c_str())) {
+        ShowSaveNotice(SavedElsewhereNotice);
+        LogLine(std::string(what) + ": " + writePath + " cannot be written; counts written to " +
+                userShown);
+        return;
+    }
+    ShowSaveNotice(NothingSavedNotice);
+    LogLine(std::string(what) + ": neither " + writePath + " nor " + userShown +
+            " can be written; nothing was saved, the counts are kept until the game ends");
+}
+
+void NoteInventoryChange() {
+    if (autoSaveOn) {
+        autoSavePending = true;
+    }
+}
+
+static void AutoSave() {
+    autoSavePending = false;
+    autoSavedOnce = true;
+    lastAutoSave = static_cast<std::uint32_t>(GetTickCount());
+    SaveCounts("autosave");
+}
+
+void AutoSaveIfDue() {
+    if (autoSavePending &&
+        (!autoSavedOnce ||
+         static_cast<std::uint32_t>(GetTickCount()) - lastAutoSave >= AutoSaveSpacingMs)) {
+        AutoSave();
+    }
+}
+
+void AutoSaveOnMenuClose() {
+    if (autoSavePending) {
+        AutoSave();
+    }
+}
+
+void DrawSaveNotice() {
+    if (saveNotice.empty()) {
+        return;
+    }
+    if (static_cast<std::uint32_t>(GetTickCount()) - saveNoticeStart >= SaveNoticeMs) {
+        saveNotice.clear();
+        return;
+    }
+    DrawCentredText(saveNotice, SaveNoticeTop);
+}
