@@ -16,11 +16,12 @@ struct ItemRule {
     const char* section;
     int price;
     int units;
-    int cap; // a count this high refuses a purchase
+    int cap;          // a count this high refuses a purchase
+    int healthChange; // when one is eaten; the beer makes drunk instead
 };
 const ItemRule Items[6] = {
-    {"PnQ", 1, 1, 10}, {"Ego", 2, 1, 10}, {"Met", 4, 1, 10},
-    {"Eco", 5, 1, 10}, {"Pis", 5, 1, 10}, {"Smo", 7, 5, 6},
+    {"PnQ", 1, 1, 10, 10}, {"Ego", 2, 1, 10, 20}, {"Met", 4, 1, 10, 15},
+    {"Eco", 5, 1, 10, 30}, {"Pis", 5, 1, 10, 0},  {"Smo", 7, 5, 6, -3},
 };
 
 // The longest each plug-in goes without calling the game: Larderwick loading a drunk character
@@ -42,6 +43,16 @@ constexpr int VkReturn = 0x0D, VkNumpad5 = 0x65;
 #define LW_WATCHED_HASH(name, hash, ...) constexpr std::uint64_t Hash_##name = hash;
 LW_NATIVE_TABLE(LW_WATCHED_HASH)
 #undef LW_WATCHED_HASH
+
+// A file or section name as Windows compares it: ASCII letters in either case.
+inline std::string LowerCaseName(std::string name) {
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return name;
+}
 
 inline std::string ReadWhole(const std::string& path) {
     std::string text;

@@ -21,19 +21,24 @@ InvariantChecker::~InvariantChecker() {
 void InvariantChecker::PluginsLoaded() {
     larderwick_ = game_.PluginIndexByName("Larderwick");
     supperwell_ = game_.PluginIndexByName("Supperwell");
-    const std::string file = game_.GameDirectory() + "/Larderwick.ini";
-    savedText_ = ReadWhole(file);
+    TakeFileSnapshot();
+    // The counts Larderwick starts with: its file as Windows finds it, in any case.
+    const std::string& text = fileTexts_[LowerCaseName("Larderwick.ini")];
     for (int item = 0; item < 6; ++item) {
         for (int c = 0; c < 3; ++c) {
-            counts_[c][item] =
-                ProfileReadInt(savedText_, Items[item].section, Characters[c].title, 0);
+            counts_[c][item] = ProfileReadInt(text, Items[item].section, Characters[c].title, 0);
         }
     }
     countsKnown_ = larderwick_ >= 0;
     lastCallTick_[0] = lastCallTick_[1] = game_.Now();
+    NoteFrameEnd();
 }
 
 void InvariantChecker::BeforeCommand(const Command& command) {
+    if (command.op == Op::File) {
+        FileCommand(command);
+        return;
+    }
     const int vk = static_cast<int>(command.number[0]);
     const int select = vk == VkNumpad5 ? 0 : vk == VkReturn ? 1 : -1;
     if (select < 0) {
@@ -79,7 +84,8 @@ InvariantChecker::Menu InvariantChecker::LarderwickMenu(int* highlighted) const 
 
 void InvariantChecker::ObserveCall(const NativeCall& call) {
     const int plugin = game_.CurrentIndex();
-    if (plugin == larderwick_ || plugin == supperwell_) {
+    const bool ours = plugin >= 0 && (plugin == larderwick_ || plugin == supperwell_);
+    if (ours) {
         lastCallTick_[plugin == larderwick_ ? 0 : 1] = game_.Now();
     }
     if (call.hash == Hash_STAT_SET_INT) {
@@ -91,17 +97,24 @@ void InvariantChecker::ObserveCall(const NativeCall& call) {
             const long long before = stat != game_.world.stats.end() ? stat->second : 0;
             CashWritten(plugin, c, before, call.Int(1));
         }
-    } else if (call.hash == Hash_IS_PED_IN_ANY_VEHICLE && plugin == larderwick_ &&
-               larderwick_ >= 0) {
+    } else if (!ours) {
+        return;
+    } else if (plugin == supperwell_) {
+        SupperwellCall(call);
+    } else if (call.hash == Hash_IS_PED_IN_ANY_VEHICLE) {
         // Larderwick asks this only once a unit has been taken for consumption.
         int line = -1;
         if (LarderwickMenu(&line) != Menu::Snacks) {
             Break("Larderwick consumed an item without its inventory menu open");
             return;
         }
-        Consumed(line);
-    } else if (call.hash == Hash_CREATE_OBJECT && plugin == larderwick_ && larderwick_ >= 0) {
+        Consumed(line, call.Int(0));
+    } else if (call.hash == Hash_CREATE_OBJECT) {
         lastPropTick_ = game_.Now();
+    } else if (call.hash == Hash_SET_ENTITY_HEALTH) {
+        LarderwickHealth(call);
+    } else {
+        LarderwickDrunkCall(call);
     }
 }
 
@@ -126,6 +139,7 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
         if (menu != Menu::None) {
             if (menu != menu_) {
                 menuOwner_ = CharacterOfModel(game_.world.player.model);
+                menuPed_ = game_.world.player.ped;
                 ++tally_.menusOpened;
             }
             menu_ = menu;
@@ -136,17 +150,20 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
         if (menu == Menu::Snacks) {
             CheckShownCounts();
         }
-        if (game_.FileWrites() != fileWrites_) {
-            fileWrites_ = game_.FileWrites();
-            CheckSavedFile();
-        }
+        CheckEffectOwed(menu == Menu::Snacks);
+        CheckSaves();
+        CheckDrunkEffects();
         CheckProps(menu == Menu::Snacks);
         CheckFrozen(menu == Menu::Shop247 || menu == Menu::ShopLiquor);
     } else {
         CheckFrozen(false);
     }
+    if (supperwell_ >= 0) {
+        CheckServed();
+    }
     CheckBlips();
     CheckRunning();
+    NoteFrameEnd();
     if (broken_.empty()) {
         return true;
     }

@@ -1,5 +1,8 @@
 // The invariant checker's inventory: purchases paid for and counted, units eaten from the counts
 // on show, the inventory menu's counts and the saved file against what each character holds.
+#include <algorithm>
+#include <cstdint>
+
 #include "characters.h"
 #include "game.h"
 #include "invariant_rules.h"
@@ -27,8 +30,12 @@ bool ShownCount(const std::string& line, long long* count) {
     return true;
 }
 
-int Wrapped(long long count) {
-    return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(count)));
+// The game's health plus the item's change as the plug-in works it out: in 32-bit float, cut
+// toward zero, held to the integer range and to nothing else.
+long long HealthAfterEating(int health, const ItemRule& item) {
+    const float sum = static_cast<float>(health) + static_cast<float>(item.healthChange);
+    return std::clamp(static_cast<long long>(sum), static_cast<long long>(INT32_MIN),
+                      static_cast<long long>(INT32_MAX));
 }
 
 } // namespace
@@ -46,10 +53,7 @@ void InvariantChecker::CashWritten(int plugin, int character, long long before, 
         return;
     }
     if (plugin == supperwell_) {
-        if (price != 5 && price != 200) {
-            Break(who + " fell by " + std::to_string(price) + ", which no meal or night costs");
-        }
-        ++tally_.served;
+        SupperwellCharged(who, character, price);
         return;
     }
     if (plugin != larderwick_) {
@@ -88,7 +92,7 @@ void InvariantChecker::CashWritten(int plugin, int character, long long before, 
     ++tally_.purchases;
 }
 
-void InvariantChecker::Consumed(int line) {
+void InvariantChecker::Consumed(int line, int ped) {
     consuming_ = true;
     if (line < 0 || line > 5) {
         Break("Larderwick consumed with no line highlighted");
@@ -99,14 +103,68 @@ void InvariantChecker::Consumed(int line) {
               Items[line].section + " from the counts on show");
         return;
     }
+    const std::string owner = Characters[menuOwner_].title;
+    const PlayerState& player = game_.world.player;
+    if (player.ped != menuPed_ || ped != player.ped) {
+        // A switch is a new ped, even back to the same character.
+        const int now = CharacterOfModel(player.model);
+        Break(owner + "'s " + Items[line].section + " was eaten after a switch, with " +
+              (now < 0 ? player.model : std::string(Characters[now].title)) + " in control");
+        return;
+    }
+    if (effectOwed_ != Effect::None) {
+        Break(owner + " ate " + Items[line].section + " before the " +
+              Items[effectOwedLine_].section + " before it took effect");
+        return;
+    }
     long long& count = counts_[menuOwner_][line];
     if (count < 1) {
-        Break(std::string(Characters[menuOwner_].title) + " consumed " + Items[line].section +
-              std::string(" holding ") + std::to_string(count));
+        Break(owner + " consumed " + Items[line].section + std::string(" holding ") +
+              std::to_string(count));
         return;
     }
     count -= 1;
     ++tally_.consumed;
+    // A beer drunk while drunk already changes nothing; any other unit owes its effect.
+    effectOwedLine_ = line;
+    effectPed_ = ped;
+    if (Items[line].healthChange != 0) {
+        effectOwed_ = Effect::Health;
+    } else if (!drunk_[menuOwner_]) {
+        effectOwed_ = Effect::Drunk;
+        drunk_[menuOwner_] = true;
+        ++tally_.drunkSpells;
+    }
+}
+
+// Larderwick sets health only for a unit eaten: the ped's health as it is, plus the item's change.
+// Larderwick sets health only for a unit eaten: the health of the ped that ate it, plus the
+// item's change. After a switch in the middle of eating, that ped is no longer the player's.
+void InvariantChecker::LarderwickHealth(const NativeCall& call) {
+    const PlayerState& player = game_.world.player;
+    if (effectOwed_ != Effect::Health) {
+        Break("Larderwick set the health to " + std::to_string(call.Int(1)) +
+              " with nothing eaten");
+        return;
+    }
+    effectOwed_ = Effect::None;
+    const ItemRule& item = Items[effectOwedLine_];
+    if (call.Int(0) != effectPed_) {
+        Break(std::string(item.section) + " eaten by ped " + std::to_string(effectPed_) +
+              " changed the health of ped " + std::to_string(call.Int(0)));
+    } else if (call.Int(0) == player.ped && call.Int(1) != HealthAfterEating(player.health, item)) {
+        Break(std::string(item.section) + " set the health to " + std::to_string(call.Int(1)) +
+              " from " + std::to_string(player.health) + ", its change is " +
+              std::to_string(item.healthChange));
+    }
+}
+
+// The effect comes before the inventory menu is drawn again.
+void InvariantChecker::CheckEffectOwed(bool snacksOpen) {
+    if (snacksOpen && effectOwed_ != Effect::None) {
+        Break(std::string("the inventory menu is back and the ") + Items[effectOwedLine_].section +
+              " eaten brought " + (effectOwed_ == Effect::Health ? "no health" : "no drunkenness"));
+    }
 }
 
 void InvariantChecker::CheckShownCounts() {
@@ -126,26 +184,6 @@ void InvariantChecker::CheckShownCounts() {
                   Characters[menuOwner_].title + " holds " + std::to_string(held) + " " +
                   Items[line].section);
             return;
-        }
-    }
-}
-
-void InvariantChecker::CheckSavedFile() {
-    const std::string text = ReadWhole(game_.GameDirectory() + "/Larderwick.ini");
-    if (text == savedText_) {
-        return;
-    }
-    savedText_ = text;
-    ++tally_.savesChecked;
-    for (int item = 0; item < 6; ++item) {
-        for (int c = 0; c < 3; ++c) {
-            const int saved = ProfileReadInt(text, Items[item].section, Characters[c].title, 0);
-            if (saved != Wrapped(counts_[c][item])) {
-                Break(std::string("the saved file has ") + Items[item].section + " " +
-                      Characters[c].title + "=" + std::to_string(saved) + ", the character holds " +
-                      std::to_string(counts_[c][item]));
-                return;
-            }
         }
     }
 }
