@@ -31,7 +31,6 @@ void InvariantChecker::PluginsLoaded() {
     }
     countsKnown_ = larderwick_ >= 0;
     lastCallTick_[0] = lastCallTick_[1] = game_.Now();
-    NoteFrameEnd();
 }
 
 void InvariantChecker::BeforeCommand(const Command& command) {
@@ -163,7 +162,6 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
     }
     CheckBlips();
     CheckRunning();
-    NoteFrameEnd();
     if (broken_.empty()) {
         return true;
     }

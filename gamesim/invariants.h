@@ -10,7 +10,7 @@
 //     counts the character holds;
 //   - every save writes all 18 counts, and the file it wrote (found as Windows finds it, in any
 //     case) reads back to the stored counts with every other key as it was;
-//   - Supperwell charges the character in control (for another model, the last one who was)
+//   - Supperwell charges the character in control (for another model, the last one it saw)
 //     only at a place of the kind whose price it charges, on foot and not wanted, and each
 //     charge brings its health and its time: half an hour for a meal, ten hours (and the next
 //     day past midnight) for a night;
@@ -80,7 +80,7 @@ class InvariantChecker {
     void SupperwellCharged(const std::string& who, int character, long long price);
     void SupperwellCall(const struct NativeCall& call);
     void CheckServed();
-    void NoteFrameEnd();
+    void PromptStepSaw();
     // invariants_drunk.cpp
     void LarderwickDrunkCall(const struct NativeCall& call);
     void CheckDrunkEffects();
@@ -110,8 +110,8 @@ class InvariantChecker {
     // The saved files: the text of every INI file in the game folder, by name in lower case.
     std::uint64_t fileWrites_ = 0;
     std::map<std::string, std::string> fileTexts_;
-    // Supperwell: what its prompt step saw at the end of the last frame (whose cash, where,
-    // wanted or not), and a meal or night paid for whose time has not passed yet.
+    // Supperwell: what its prompt step last saw (whose cash, where, wanted or not), and a meal
+    // or night paid for whose time has not passed yet.
     int payer_ = 0;
     int wantedBefore_ = 0;
     float placeX_ = 0, placeY_ = 0, placeZ_ = 0;
@@ -124,6 +124,7 @@ class InvariantChecker {
     bool hourCaptured_ = false;
     int capturedHour_ = 0;
     int hourChanges_ = 0;
+    bool timerOwed_ = false; // someone is drunk: this tick's upkeep reads the clock
     std::uint32_t wornOffTick_ = UINT32_MAX;
     std::uint32_t lastCallTick_[2] = {0, 0};
     std::string broken_;

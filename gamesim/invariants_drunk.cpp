@@ -22,7 +22,21 @@ constexpr int HourChangesToSober = 2;
 void InvariantChecker::LarderwickDrunkCall(const NativeCall& call) {
     const PlayerState& player = game_.world.player;
     const bool anyoneDrunk = drunk_[0] || drunk_[1] || drunk_[2];
+    if (call.hash == Hash__0x6094AD011A2EA87D) {
+        // The first call of every tick's upkeep: while someone is drunk, the tick before read
+        // the clock for the timer, or drunkenness was dropped without a word.
+        if (timerOwed_) {
+            Break(std::string(Characters[drunk_[0]   ? 0
+                                         : drunk_[1] ? 1
+                                                     : 2]
+                                  .title) +
+                  " is drunk and Larderwick's timer stopped reading the clock");
+        }
+        timerOwed_ = anyoneDrunk;
+        return;
+    }
     if (call.hash == Hash_GET_CLOCK_HOURS) {
+        timerOwed_ = false;
         if (!anyoneDrunk) {
             Break("Larderwick's drunk timer runs with nobody drunk");
             return;

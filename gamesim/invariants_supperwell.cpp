@@ -2,8 +2,8 @@
 // at a motel, paid by the character in control (for another model, the last character who was),
 // on foot and not wanted, and brings what it is paid for: a meal full health at once and half an
 // hour, a night ten hours and, past midnight, the next day, both within the fade that hides them.
-// Supperwell decides from what its prompt step saw at the end of the frame before (where the
-// player stood, the wanted level, who was in control), so that is what a charge is held to.
+// Supperwell decides from what its prompt step saw on its tick before (where the player stood,
+// the wanted level, who was in control), so that is what a charge is held to.
 #include <chrono>
 #include <cmath>
 
@@ -100,7 +100,9 @@ void InvariantChecker::SupperwellCharged(const std::string& who, int character, 
 void InvariantChecker::SupperwellCall(const NativeCall& call) {
     const PlayerState& player = game_.world.player;
     const GameClock& clock = game_.world.clock;
-    if (call.hash == Hash_SET_ENTITY_HEALTH) {
+    if (call.hash == Hash_GET_PLAYER_WANTED_LEVEL) {
+        PromptStepSaw();
+    } else if (call.hash == Hash_SET_ENTITY_HEALTH) {
         // The fridge restores health for nothing; a meal with its charge; a night never.
         if (servedPrice_ == NightPrice) {
             Break("Supperwell set the health during a night");
@@ -157,8 +159,11 @@ void InvariantChecker::CheckServed() {
     }
 }
 
-// What Supperwell's prompt step saw as the frame ended, which its next step acts on.
-void InvariantChecker::NoteFrameEnd() {
+// Supperwell's prompt step, the one place that reads the wanted level, notes where the player
+// stands, the wanted level and (when the model is one of the three) whose cash pays; the next
+// tick acts on what it noted. A character in control only while Supperwell waited (a meal, a
+// night, a fridge's rest) is never noted, so another model then still charges the one before.
+void InvariantChecker::PromptStepSaw() {
     const PlayerState& player = game_.world.player;
     const int character = CharacterOfModel(player.model);
     if (character >= 0) {
