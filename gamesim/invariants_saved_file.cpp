@@ -80,17 +80,14 @@ std::string Shown(const KeyValues& keys, const std::pair<std::string, std::strin
 
 } // namespace
 
-// The INI files of the game folder and of the folders in it, as they are when the plug-ins load.
+// The INI files of the game folder and of every folder in it (a per-user folder emulated there
+// too), as they are when the plug-ins load.
 void InvariantChecker::TakeFileSnapshot() {
     fileTexts_.clear();
     std::error_code error;
     const fs::path root = game_.GameDirectory();
     for (fs::recursive_directory_iterator entry(root, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (entry.depth() > 1) {
-            entry.disable_recursion_pending();
-            continue;
-        }
         const std::string name = entry->path().lexically_relative(root).generic_string();
         if (entry->is_regular_file(error) && EndsWithIni(name)) {
             fileTexts_[LowerCaseName(name)] = ReadWhole(entry->path().string());
