@@ -63,6 +63,12 @@ void InvariantChecker::LarderwickDrunkCall(const NativeCall& call) {
         effectOwed_ = Effect::None; // the beer's
         return;
     }
+    if (!call.Bool(1) && player.dead) {
+        // A death sobers everyone, also when the ped it names was switched away from while
+        // Larderwick waited (a save's pause, loading a drunk character).
+        drunk_[0] = drunk_[1] = drunk_[2] = false;
+        return;
+    }
     if (call.Int(0) != player.ped) {
         return; // a ped nobody plays any more
     }
@@ -72,8 +78,6 @@ void InvariantChecker::LarderwickDrunkCall(const NativeCall& call) {
         if (character < 0 || !drunk_[character]) {
             Break("the drunk effects were put on " + who + ", who drank no beer");
         }
-    } else if (player.dead) {
-        drunk_[0] = drunk_[1] = drunk_[2] = false; // a death sobers everyone
     } else if (wornOffTick_ != game_.Now()) {
         Break("drunkenness ended for " + who + " with " + std::to_string(hourChanges_) +
               " change(s) of the hour counted, not " + std::to_string(HourChangesToSober) +

@@ -6,6 +6,7 @@
 // the wanted level, who was in control), so that is what a charge is held to.
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "characters.h"
 #include "game.h"
@@ -60,8 +61,11 @@ GameClock NextDay(const GameClock& clock) {
     return next;
 }
 
+// Two digits at least, as a clock shows them.
 std::string ClockDigits(int n) {
-    return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
 }
 
 } // namespace
