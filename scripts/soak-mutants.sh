@@ -117,7 +117,7 @@ for patch in "${patches[@]}"; do
             caught=$((caught + 1))
             if [ -z "$first" ]; then
                 first=$(sed -n 's/.*invariant broken at frame [0-9]*: //p' \
-                    "$log/$name-seed-$seed.txt" | head -1)
+                    "$log/$name-seed-$seed.txt" | head -1 | tr -s '\t' ' ')
             fi
             ;;
         esac
