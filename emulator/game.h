@@ -125,6 +125,8 @@ class Game {
     bool PlainCalls() const { return plainCalls_; }
     void FileWritten(const std::string& name);               // for the timeline
     std::uint64_t FileWrites() const { return fileWrites_; } // profile writes so far
+    // The file the latest of them wrote, relative to the game folder as found on disk.
+    const std::string& LastFileWritten() const { return lastFileEventName_; }
 
     // --- used by the host functions and natives ---
     Plugin* Current() const { return current_; }

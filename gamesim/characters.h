@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct CharacterNames {
     const char* word;     // in scenarios and the state document: "michael"
@@ -18,10 +19,18 @@ inline constexpr CharacterNames Characters[3] = {
     {"trevor", "player_two", "SP2_TOTAL_CASH", "Trevor"},
 };
 
-// The character whose model this is, or -1 for any other model.
+// The character whose model this is, or -1 for any other model. The game hashes a model's name
+// with its letters in lower case, so "PLAYER_ZERO" is Michael too.
 inline int CharacterOfModel(const std::string& model) {
     for (int c = 0; c < 3; ++c) {
-        if (model == Characters[c].model) {
+        const std::string_view name = Characters[c].model;
+        bool same = model.size() == name.size();
+        for (std::size_t i = 0; same && i < name.size(); ++i) {
+            const char letter =
+                model[i] >= 'A' && model[i] <= 'Z' ? model[i] - 'A' + 'a' : model[i];
+            same = letter == name[i];
+        }
+        if (same) {
             return c;
         }
     }

@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The path of the file Larderwick reads its counts from in gameDir: the per-user file
-// (LocalAppData/Larderwick/Larderwick.ini) when it is there and not older than the game
-// folder's Larderwick.ini, else the game folder's.
+// The name, relative to gameDir as found on disk, of the file Larderwick reads its counts from:
+// the per-user file (LocalAppData/Larderwick/Larderwick.ini) when it is there and not older than
+// the game folder's Larderwick.ini, else the game folder's; "" when neither exists. Names match
+// in any case, as on Windows.
 std::string StartingSaveFile(const std::string& gameDir);

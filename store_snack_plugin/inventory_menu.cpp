@@ -126,10 +126,12 @@ static void ApplyEffect(const Consumable& item) {
 }
 
 static void ConsumeLine(int line) {
-    // The counts on show are activeCharacter's: only that character takes from them. A ped that
-    // is none of the three gets the refusal, as it does at a shop.
-    if (menuCharacter == NoCharacter || menuCharacter != activeCharacter ||
-        activeCounts[line] < 1) {
+    // The counts on show are activeCharacter's: only that character takes from them, and only
+    // while the ped the menu opened on is still the one in control; after a switch (a new ped,
+    // whoever it is) the unit would leave the counts on show while its effect went to a ped
+    // nobody plays. A ped that is none of the three gets the refusal, as it does at a shop.
+    if (PLAYER_PED_ID() != menuPed || menuCharacter == NoCharacter ||
+        menuCharacter != activeCharacter || activeCounts[line] < 1) {
         PlayRefusalSound();
         return;
     }
