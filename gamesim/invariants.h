@@ -33,6 +33,7 @@
 #include "scenario.h"
 
 class Game;
+struct GameClock;
 
 // What the checker saw happen, to tell how much a run exercised.
 struct InvariantTally {
@@ -81,6 +82,7 @@ class InvariantChecker {
     void SupperwellCall(const struct NativeCall& call);
     void CheckServed();
     void PromptStepSaw();
+    bool ServedPastMidnight(const GameClock& clock) const;
     // invariants_drunk.cpp
     void LarderwickDrunkCall(const struct NativeCall& call);
     void CheckDrunkEffects();

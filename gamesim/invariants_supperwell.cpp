@@ -1,7 +1,8 @@
 // The invariant checker's Supperwell: a charge is a meal ($5) at a restaurant or a night ($200)
 // at a motel, paid by the character in control (for another model, the last character who was),
 // on foot and not wanted, and brings what it is paid for: a meal full health at once and half an
-// hour, a night ten hours and, past midnight, the next day, both within the fade that hides them.
+// hour, a night ten hours, either of them past midnight the next day too, all within the fade
+// that hides them.
 // Supperwell decides from what its prompt step saw on its tick before (where the player stood,
 // the wanted level, who was in control), so that is what a charge is held to.
 #include <chrono>
@@ -118,11 +119,12 @@ void InvariantChecker::SupperwellCall(const NativeCall& call) {
         servedHealth_ = servedPrice_ == MealPrice;
     } else if (call.hash == Hash_SET_CLOCK_DATE) {
         const GameClock next = NextDay(clock);
-        if (servedPrice_ != NightPrice || clock.hour + 10 < 24) {
-            Break("Supperwell moved the date with no night past midnight paid for");
+        if (!ServedPastMidnight(clock)) {
+            Break("Supperwell moved the date with no meal or night past midnight paid for");
         } else if (call.Int(0) != next.day || call.Int(1) != next.month ||
                    call.Int(2) != next.year) {
-            Break("a night moved the date to day " + std::to_string(call.Int(0)) + " of month " +
+            Break(std::string(servedPrice_ == MealPrice ? "a meal" : "a night") +
+                  " moved the date to day " + std::to_string(call.Int(0)) + " of month " +
                   std::to_string(call.Int(1)) + ", the next day is " + std::to_string(next.day) +
                   " of month " + std::to_string(next.month));
         }
@@ -133,7 +135,7 @@ void InvariantChecker::SupperwellCall(const NativeCall& call) {
             minute += 30;
             hour += minute / 60;
             minute %= 60;
-            hour = hour == 24 ? 0 : hour; // a late meal leaves the date alone
+            hour %= 24;
         } else {
             hour = (hour + 10) % 24;
         }
@@ -147,11 +149,19 @@ void InvariantChecker::SupperwellCall(const NativeCall& call) {
                   set + ", not " + wanted);
         } else if (servedPrice_ == MealPrice && !servedHealth_) {
             Break("a meal was paid for and brought no health");
-        } else if (servedPrice_ == NightPrice && clock.hour + 10 >= 24 && !servedDateMoved_) {
-            Break("a night past midnight left the date as it was");
+        } else if (ServedPastMidnight(clock) && !servedDateMoved_) {
+            Break(std::string(servedPrice_ == MealPrice ? "a meal" : "a night") +
+                  " past midnight left the date as it was");
         }
         servedPrice_ = 0;
     }
+}
+
+// Whether what is being served takes the clock past midnight, so the date must move on: half an
+// hour for a meal, ten for a night.
+bool InvariantChecker::ServedPastMidnight(const GameClock& clock) const {
+    const int minutes = servedPrice_ == MealPrice ? 30 : servedPrice_ == NightPrice ? 600 : 0;
+    return minutes != 0 && clock.hour * 60 + clock.minute + minutes >= 24 * 60;
 }
 
 // What was paid for comes while the screen is black.
