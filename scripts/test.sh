@@ -13,10 +13,9 @@ for preset in linux linux-asan; do
     ctest --preset "$preset"
 done
 
-# The fuzz targets, half a minute each: any crash, hang, leak or sanitizer report fails the run.
-for target in profile scenario; do
-    bash scripts/fuzz.sh "$target" 30
-done
+# The fuzz targets, half a minute each, side by side (each runs on one core): any crash, hang,
+# leak or sanitizer report fails the run.
+bash scripts/fuzz.sh profile scenario 30
 
 if grep -q '"name": "windows"' CMakePresets.json; then
     echo "=== windows"
