@@ -2,7 +2,7 @@
 // emulated game's own text metrics (text_layout.h), so lines break and columns line up in the
 // picture where the natives measured them. The map is a plain grid over the game world with the
 // blips, markers and player.
-#include "pictures.h"
+#include "pictures/draw.h"
 
 #include <cairo.h>
 
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-#include "text_layout.h"
+#include "pictures/text_layout.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // scenario runs under Wine too, and stderr says once that nothing was drawn.
 #include <cstdio>
 
-#include "pictures.h"
+#include "pictures/draw.h"
 
 static bool Skip(const std::string& path) {
     static bool told = false;

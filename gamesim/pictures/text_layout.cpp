@@ -1,6 +1,6 @@
 // The layout of a drawn text by the emulated game's metrics: word wrap, tab stops counted from the
 // line's origin as the game's measuring does, and lines stacked one line height apart.
-#include "text_layout.h"
+#include "pictures/text_layout.h"
 
 #include "text_metrics.h"
 

@@ -1,6 +1,6 @@
 // The platform layer on Linux: dlopen for plug-ins, /proc/self/exe for the executable's folder,
 // mkdtemp for game folders, and one forked child per scenario, which dies with gamesim.
-#include "platform.h"
+#include "platform/os.h"
 
 #include <dlfcn.h>
 #include <sys/prctl.h>

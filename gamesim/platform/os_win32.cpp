@@ -2,7 +2,7 @@
 // ScriptHookV.dll, their GetTickCount and GetAsyncKeyState pointed at the emulated game, the
 // game folder as the process's current folder (where ".\Larderwick.ini" is looked up), and one
 // child process per scenario so that every scenario loads the plug-ins afresh, ended with gamesim.
-#include "platform.h"
+#include "platform/os.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -1,10 +1,10 @@
 // The page's frame: parts of the state document (the same names and values a scenario checks)
-// and the texts' layout by text_layout.h.
-#include "sandbox_frame.h"
+// and the texts' layout by pictures/text_layout.h.
+#include "sandbox/frame.h"
 
 #include "game.h"
-#include "state_json.h"
-#include "text_layout.h"
+#include "scenario/state_json.h"
+#include "pictures/text_layout.h"
 
 namespace {
 

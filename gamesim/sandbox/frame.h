@@ -3,7 +3,7 @@
 // screen's texts their layout, so that the page draws them where `picture` does.
 #pragma once
 
-#include "scenario.h"
+#include "scenario/reader.h"
 
 class Game;
 

@@ -1,5 +1,5 @@
 // The sandbox's checks of where a request comes from, its token and the answers' guard headers.
-#include "sandbox_guard.h"
+#include "sandbox/guard.h"
 
 #include <cstdio>
 #include <random>

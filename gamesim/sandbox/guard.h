@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "sandbox_requests.h"
+#include "sandbox/requests.h"
 
 // The headers of a request that the checks look at.
 struct RequestFacts {

@@ -1,15 +1,15 @@
 // The sandbox's game loop, its work queue and what it publishes for the page's stream.
-#include "sandbox_game.h"
+#include "sandbox/live_game.h"
 
 #include <filesystem>
 #include <thread>
 
-#include "characters.h"
+#include "scenario/characters.h"
 #include "game.h"
-#include "platform.h"
-#include "sandbox_frame.h"
-#include "sandbox_requests.h"
-#include "whole_file.h"
+#include "platform/os.h"
+#include "sandbox/frame.h"
+#include "sandbox/requests.h"
+#include "scenario/whole_file.h"
 
 namespace fs = std::filesystem;
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "sandbox_recording.h"
-#include "scenario.h"
-#include "scenario_runner.h"
+#include "sandbox/recording.h"
+#include "scenario/reader.h"
+#include "scenario/runner.h"
 
 struct SandboxOptions {
     std::string pluginDirectory; // where NAME.so is found

@@ -1,12 +1,12 @@
 // The sandbox's recording: scenario lines as they were performed, the runs between them, and the
 // closing checks taken from the state document.
-#include "sandbox_recording.h"
+#include "sandbox/recording.h"
 
 #include <charconv>
 
-#include "characters.h"
-#include "sandbox_requests.h"
-#include "state_json.h"
+#include "scenario/characters.h"
+#include "sandbox/requests.h"
+#include "scenario/state_json.h"
 
 namespace {
 

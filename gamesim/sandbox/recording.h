@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game.h"
-#include "scenario.h"
+#include "scenario/reader.h"
 
 class Recording {
   public:

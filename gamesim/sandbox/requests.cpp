@@ -1,8 +1,8 @@
 // Checks of the sandbox page's requests: one scenario line each, parsed by the scenario reader,
 // then held to what a player at the controls may do.
-#include "sandbox_requests.h"
+#include "sandbox/requests.h"
 
-#include "scenario_syntax.h"
+#include "scenario/syntax.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "scenario.h"
+#include "scenario/reader.h"
 
 // The answer to a request that is refused: an HTTP status (4xx) and why. Status 0: accepted.
 struct PageRefusal {

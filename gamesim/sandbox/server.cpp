@@ -1,8 +1,8 @@
 // The sandbox's server: cpp-httplib on 127.0.0.1 only, the page's static files (read once at
 // start, never a path from a request), the stream of frames as server-sent events, and the
 // page's requests handed to the game, each checked first to come from the page itself
-// (sandbox_guard.h). The game plays on the main thread; Ctrl+C stops both.
-#include "serve.h"
+// (sandbox/guard.h). The game plays on the main thread; Ctrl+C stops both.
+#include "sandbox/server.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -14,12 +14,12 @@
 #include <memory>
 #include <thread>
 
-#include "platform.h"
-#include "sandbox_connections.h"
-#include "sandbox_game.h"
-#include "sandbox_guard.h"
-#include "trigger_points.h"
-#include "whole_file.h"
+#include "platform/os.h"
+#include "sandbox/connections.h"
+#include "sandbox/live_game.h"
+#include "sandbox/guard.h"
+#include "scenario/trigger_points.h"
+#include "scenario/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -304,7 +304,7 @@ int Serve(int argc, char** argv) {
     if (!ParseOptions(argc, argv, &options, &status)) {
         return status;
     }
-    const fs::path pageFolder = fs::path(LW_SOURCE_DIR) / "gamesim" / "sandbox";
+    const fs::path pageFolder = fs::path(LW_SOURCE_DIR) / "gamesim" / "sandbox" / "page";
     std::vector<std::string> pages(std::size(PageFiles));
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (!ReadWholeFile(pageFolder / PageFiles[i].file, &pages[i])) {

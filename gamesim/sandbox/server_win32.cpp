@@ -2,7 +2,7 @@
 // same plug-in sources, so nothing is lost by serving them from the Linux build.
 #include <cstdio>
 
-#include "serve.h"
+#include "sandbox/server.h"
 
 int Serve(int, char**) {
     std::fprintf(stderr, "gamesim: serve is in the Linux build only\n");

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "characters.h"
-#include "scenario_syntax.h"
-#include "trigger_points.h"
+#include "scenario/characters.h"
+#include "scenario/syntax.h"
+#include "scenario/trigger_points.h"
 
 namespace scenario_syntax {
 

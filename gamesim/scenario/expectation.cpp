@@ -1,7 +1,7 @@
 // Path look-up and comparison for `expect`. Numbers compare by value whatever their JSON type
 // (200 equals 200.0); the state document writes floats in their shortest form, so a position
 // written as 33.96 in a scenario equals the 32-bit float the game holds.
-#include "expectation.h"
+#include "scenario/expectation.h"
 
 #include <string>
 

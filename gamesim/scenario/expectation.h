@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "scenario.h"
+#include "scenario/reader.h"
 
 // Finds PATH in `state`. Array elements are numbered from 0; `length` is the size of an array,
 // string or object; a key may itself hold dots (`files.Larderwick.ini`), the longest key that

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "scenario_syntax.h"
+#include "scenario/syntax.h"
 
 namespace scenario_syntax {
 

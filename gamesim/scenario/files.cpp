@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "pictures.h"
-#include "platform.h"
-#include "scenario_play.h"
+#include "pictures/draw.h"
+#include "platform/os.h"
+#include "scenario/play.h"
 
 namespace fs = std::filesystem;
 

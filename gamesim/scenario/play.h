@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game.h"
-#include "invariants.h"
-#include "scenario_runner.h"
+#include "soak/invariants.h"
+#include "scenario/runner.h"
 
 struct Play {
     Play(const Scenario& s, const RunOptions& o, Game& g)

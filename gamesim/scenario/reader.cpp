@@ -1,13 +1,13 @@
 // Reading scenario files: each line split into words and checked by its command's parser
-// (scenario_commands.cpp), `file` blocks taken whole, and the rules that span lines (the
+// (commands.cpp), `file` blocks taken whole, and the rules that span lines (the
 // commands that must come before the first run, a plug-in loaded twice), so that the runner only
 // ever sees well-formed commands.
-#include "scenario.h"
+#include "scenario/reader.h"
 
 #include <map>
 
-#include "scenario_syntax.h"
-#include "whole_file.h"
+#include "scenario/syntax.h"
+#include "scenario/whole_file.h"
 
 using namespace scenario_syntax;
 

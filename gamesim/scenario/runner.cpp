@@ -2,19 +2,19 @@
 // first command that lets frames pass, a timeline line per game event (and per scenario command,
 // marked "> "), failed checks with the wanted and the actual value, then the state file, the
 // faults and a one-line verdict.
-#include "scenario_runner.h"
+#include "scenario/runner.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
 
-#include "characters.h"
+#include "scenario/characters.h"
 #include "game.h"
-#include "invariants.h"
-#include "platform.h"
-#include "scenario_play.h"
-#include "scenario_world.h"
-#include "trigger_points.h"
+#include "soak/invariants.h"
+#include "platform/os.h"
+#include "scenario/play.h"
+#include "scenario/world_setup.h"
+#include "scenario/trigger_points.h"
 
 namespace fs = std::filesystem;
 

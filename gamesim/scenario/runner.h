@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "scenario.h"
+#include "scenario/reader.h"
 
 class Game;
 class InvariantChecker;

@@ -1,7 +1,7 @@
 // Builds the state document from the game: player, cash, clock (month 1-based here), the last
 // completed frame's screen with each plug-in's status text and menu, blips, props, the models
 // asked for and not released, sounds, particles, every file of the game folder, and the faults.
-#include "state_json.h"
+#include "scenario/state_json.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "characters.h"
-#include "whole_file.h"
+#include "scenario/characters.h"
+#include "scenario/whole_file.h"
 
 double Shortest(float value) {
     char text[32];

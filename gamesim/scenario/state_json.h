@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game.h"
-#include "scenario.h"
+#include "scenario/reader.h"
 
 Json StateDocument(const Game& game);
 

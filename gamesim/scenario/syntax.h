@@ -1,7 +1,7 @@
 // The pieces the scenario reader is built from, shared between its files (and the sandbox's checks
 // of a settings file's lines): words and strings of a line, numbers, run amounts, the comparison
 // names, and the table of commands with their argument parsers. The reader's public face is
-// scenario.h.
+// reader.h.
 #pragma once
 
 #include <cstddef>
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "scenario.h"
+#include "scenario/reader.h"
 
 namespace scenario_syntax {
 
-// --- words, strings and numbers (scenario_tokens.cpp) ----------------------------------------
+// --- words, strings and numbers (tokens.cpp) ----------------------------------------
 
 struct Token {
     std::string text;
@@ -38,7 +38,7 @@ bool ParseInteger(const std::string& text, long long low, long long high, long l
 // A finite number, nothing else in the text.
 bool ParseFloat(const std::string& text, float* value);
 
-// --- values with rules of their own (scenario_values.cpp) -----------------------------------
+// --- values with rules of their own (values.cpp) -----------------------------------
 
 // A non-negative amount with at most six decimals, kept as an exact fraction.
 bool ParseAmount(const std::string& text, RunLength* length);
@@ -61,7 +61,7 @@ bool CheckRunLength(const RunLength& length, std::string* reason);
 extern const char* const CompareNames[];
 extern const std::size_t CompareNameCount;
 
-// --- names of files in the game folder (scenario_file_names.cpp) ---------------------------
+// --- names of files in the game folder (file_names.cpp) ---------------------------
 
 // True for a name that `file` and `readonly` may use: relative, parts separated by "/", no part
 // that leaves the folder or that Windows reads differently from Linux. False with `reason` set.
@@ -71,7 +71,7 @@ bool CheckPictureName(const std::string& name, std::string* reason);
 // True for a plug-in's bare name: no folder, nothing but a name in the --plugins folder.
 bool CheckPluginName(const std::string& name, std::string* reason);
 
-// --- commands (scenario_commands.cpp) -------------------------------------------------------
+// --- commands (commands.cpp) -------------------------------------------------------
 
 // Parsing one command: its words after the command name, the command to fill, and the reason
 // when it fails.

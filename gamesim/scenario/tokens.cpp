@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "scenario_syntax.h"
+#include "scenario/syntax.h"
 
 namespace scenario_syntax {
 

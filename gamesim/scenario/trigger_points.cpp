@@ -1,6 +1,6 @@
 // The trigger points `at KIND N` stands on: nineteen stores (fourteen 24/7 then five Liquor
 // Stores), nine restaurants, six home fridges and seven motels, each in its usual order.
-#include "trigger_points.h"
+#include "scenario/trigger_points.h"
 
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "scenario_syntax.h"
+#include "scenario/syntax.h"
 
 // --- run lengths --------------------------------------------------------------------------
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "expectation.h"
-#include "scenario_play.h"
-#include "state_json.h"
+#include "scenario/expectation.h"
+#include "scenario/play.h"
+#include "scenario/state_json.h"
 
 void Check(Play& play, const Command& command) {
     ++play.expectations;

@@ -1,11 +1,11 @@
 // What the scenario commands that set up the world do to it beyond setting one value: a
 // character's cash by its statistic, and a move to a place that leaves the player facing the way
 // they went.
-#include "scenario_world.h"
+#include "scenario/world_setup.h"
 
 #include <cmath>
 
-#include "characters.h"
+#include "scenario/characters.h"
 
 void SetCash(World& world, int character, int amount) {
     world.stats[GameHash(Characters[character].cashStat)] = amount;

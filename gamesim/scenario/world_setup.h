@@ -1,7 +1,7 @@
-// The world set-up the scenario runner does through more than one value (scenario_world.cpp).
+// The world set-up the scenario runner does through more than one value (world_setup.cpp).
 #pragma once
 
-#include "trigger_points.h"
+#include "scenario/trigger_points.h"
 #include "world.h"
 
 void SetCash(World& world, int character, int amount);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "native_table.h"
-#include "whole_file.h"
+#include "scenario/whole_file.h"
 
 namespace invariant_rules {
 

@@ -1,13 +1,13 @@
 // The invariant checker's frame: the native calls it watches, the keys the scenario presses, and
 // after every frame which menu is open and the checks of the other invariants_*.cpp files.
-#include "invariants.h"
+#include "soak/invariants.h"
 
-#include "characters.h"
+#include "scenario/characters.h"
 #include "game.h"
-#include "invariant_rules.h"
-#include "model_leaks.h"
+#include "soak/invariant_rules.h"
+#include "soak/model_leaks.h"
 #include "profile_text.h"
-#include "save_files.h"
+#include "soak/save_files.h"
 #include "world.h"
 
 using namespace invariant_rules;

@@ -30,7 +30,7 @@
 #include <map>
 #include <string>
 
-#include "scenario.h"
+#include "scenario/reader.h"
 
 class Game;
 struct GameClock;

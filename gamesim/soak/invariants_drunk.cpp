@@ -4,10 +4,10 @@
 // while the character in control is drunk. The timer counts the hours Larderwick reads while
 // someone is drunk, as it reads them: a jump of several hours is one change, and what it has
 // counted is kept through a death, so a later beer goes on from there.
-#include "characters.h"
+#include "scenario/characters.h"
 #include "game.h"
-#include "invariant_rules.h"
-#include "invariants.h"
+#include "soak/invariant_rules.h"
+#include "soak/invariants.h"
 #include "world.h"
 
 using namespace invariant_rules;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "characters.h"
+#include "scenario/characters.h"
 #include "game.h"
-#include "invariant_rules.h"
-#include "invariants.h"
+#include "soak/invariant_rules.h"
+#include "soak/invariants.h"
 #include "profile_text.h"
 #include "world.h"
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <utility>
 
-#include "characters.h"
+#include "scenario/characters.h"
 #include "game.h"
-#include "invariant_rules.h"
-#include "invariants.h"
+#include "soak/invariant_rules.h"
+#include "soak/invariants.h"
 #include "profile_lines.h"
 #include "profile_text.h"
 

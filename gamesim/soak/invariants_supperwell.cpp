@@ -9,11 +9,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "characters.h"
+#include "scenario/characters.h"
 #include "game.h"
-#include "invariant_rules.h"
-#include "invariants.h"
-#include "trigger_points.h"
+#include "soak/invariant_rules.h"
+#include "soak/invariants.h"
+#include "scenario/trigger_points.h"
 #include "world.h"
 
 using namespace invariant_rules;

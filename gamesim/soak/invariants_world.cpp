@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "game.h"
-#include "invariant_rules.h"
-#include "invariants.h"
+#include "soak/invariant_rules.h"
+#include "soak/invariants.h"
 #include "world.h"
 
 using namespace invariant_rules;

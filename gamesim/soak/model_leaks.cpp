@@ -1,6 +1,6 @@
 // A model left asked for stays in the game's memory for good, one more with every item eaten:
 // a plug-in releases each model it asked for once the prop is made.
-#include "model_leaks.h"
+#include "soak/model_leaks.h"
 
 #include "world.h"
 

@@ -1,8 +1,8 @@
 // The soak's random player: a seeded generator of scenario commands (keys tapped and held,
 // chords, walks to and between the places, character switches, deaths, arrests, cash, clock,
 // assets and the settings file made read-only), drawn the same for a seed on every platform.
-#include "characters.h"
-#include "soak_session.h"
+#include "scenario/characters.h"
+#include "soak/session.h"
 
 namespace soak_internal {
 

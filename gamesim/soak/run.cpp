@@ -1,14 +1,14 @@
 // The soak's plumbing: each generated command read by the scenario parser, played, and written
 // to soak-SEED.scn as it goes; keys held and let go; the summary or the failure at the end.
-#include "soak.h"
+#include "soak/run.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
 
 #include "game.h"
-#include "invariants.h"
-#include "soak_session.h"
+#include "soak/invariants.h"
+#include "soak/session.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 // The rule Larderwick follows at start-up for the counts, for the checks that must know what it
 // read: the later of the game folder's file and the per-user one, a tie going to the per-user
 // file, which exists only after a save fell back on it. Both are found as Windows finds names.
-#include "save_files.h"
+#include "soak/save_files.h"
 
 #include <filesystem>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 // The soak's session, shared by its two files: the seeded generator and the random player that
-// turns its numbers into scenario commands (soak_play.cpp) and plays them one by one in a
-// scenario session that checks the invariants after every frame (soak.cpp).
+// turns its numbers into scenario commands (play.cpp) and plays them one by one in a
+// scenario session that checks the invariants after every frame (run.cpp).
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "scenario.h"
-#include "scenario_runner.h"
-#include "soak.h"
+#include "scenario/reader.h"
+#include "scenario/runner.h"
+#include "soak/run.h"
 
 namespace soak_internal {
 

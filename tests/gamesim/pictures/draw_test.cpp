@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "pictures.h"
+#include "pictures/draw.h"
 #include "text_metrics.h"
 
 namespace {

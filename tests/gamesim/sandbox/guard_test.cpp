@@ -3,7 +3,7 @@
 // ways are refused.
 #include <gtest/gtest.h>
 
-#include "sandbox_guard.h"
+#include "sandbox/guard.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // recording writes, which the scenario reader must read back as they were.
 #include <gtest/gtest.h>
 
-#include "sandbox_requests.h"
+#include "sandbox/requests.h"
 
 TEST(SandboxPageCommands, AcceptedAsTheScenarioReaderReadsThem) {
     const struct {

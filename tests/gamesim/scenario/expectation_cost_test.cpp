@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "expectation.h"
+#include "scenario/expectation.h"
 
 static std::atomic<bool> counting{false};
 static std::atomic<std::size_t> allocated{0};

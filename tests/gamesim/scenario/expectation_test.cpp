@@ -2,7 +2,7 @@
 // files) and the comparisons, including what a failed check reports as the actual value.
 #include <gtest/gtest.h>
 
-#include "expectation.h"
+#include "scenario/expectation.h"
 
 static const Json State = Json::parse(R"({
   "frame": 120,

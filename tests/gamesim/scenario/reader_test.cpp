@@ -2,7 +2,7 @@
 // file blocks, and the messages a bad line gets.
 #include <gtest/gtest.h>
 
-#include "scenario.h"
+#include "scenario/reader.h"
 
 static Scenario Parsed(const std::string& text) {
     Scenario scenario;
