@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "game.h"
+#include "scenario/characters.h"
 #include "soak/invariants.h"
 #include "soak/session.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "scenario/reader.h"
 #include "scenario/runner.h"
 #include "soak/run.h"
