@@ -1,4 +1,4 @@
-// The world set-up the scenario runner does through more than one value (world_setup.cpp).
+// The world set-up the scenario runner does through more than one value (set_up.cpp).
 #pragma once
 
 #include "scenario/trigger_points.h"
