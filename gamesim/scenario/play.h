@@ -3,6 +3,7 @@
 // that write files: `file` and `readonly` in the game folder, `picture` and `map` in --out.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,12 @@ struct Play {
 int Refuse(Play& play, const Command& command, const std::string& reason);
 // A line of the timeline, unless the play is quiet.
 void Say(const Play& play, const std::string& text);
+
+// The commands that set up the game and the world (set_up.cpp).
+void SetUp(Play& play, const Command& command);
+// Keys and time (keys_and_time.cpp): frames let pass, the plug-ins loaded before the first.
+int PressKey(Play& play, const Command& command);
+int LetFramesPass(Play& play, std::uint64_t frames);
 
 int WriteGameFile(Play& play, const Command& command);
 int SetReadOnly(Play& play, const Command& command);

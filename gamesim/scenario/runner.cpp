@@ -1,20 +1,18 @@
-// Plays a scenario: one Game, the commands in order, the plug-ins loaded and entered at the
-// first command that lets frames pass, a timeline line per game event (and per scenario command,
-// marked "> "), failed checks with the wanted and the actual value, then the state file, the
-// faults and a one-line verdict.
+// Plays a scenario: one Game in its game folder, the commands in order, a timeline line per game
+// event (and per scenario command, marked "> "), then the state file, the faults and a one-line
+// verdict. Each command is carried out by the file of its concern: the set-up commands
+// (set_up.cpp), keys and time (keys_and_time.cpp, which loads the plug-ins at the first run), the
+// files and pictures (files.cpp), and the checks with the verdict (verdict.cpp).
 #include "scenario/runner.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
 
-#include "scenario/characters.h"
 #include "game.h"
 #include "soak/invariants.h"
 #include "platform/os.h"
 #include "scenario/play.h"
-#include "scenario/world_setup.h"
-#include "scenario/trigger_points.h"
 
 namespace fs = std::filesystem;
 
@@ -51,142 +49,40 @@ void Say(const Play& play, const std::string& text) {
 
 namespace {
 
-int LoadPlugins(Play& play) {
-    for (const Command& command : play.scenario.commands) {
-        if (command.op != Op::Plugin) {
-            continue;
-        }
-        const fs::path path = fs::path(play.options.pluginDirectory) / PluginFileName(command.word);
-        if (!fs::exists(path)) {
-            return Refuse(play, command, "no plug-in " + command.word + " at " + path.string());
-        }
-        ModuleHandle module = nullptr;
-        std::string error;
-        const int index = play.game.BeginLoading(command.word, nullptr);
-        const bool loaded = LoadAndEnterPlugin(path.string(), &module, &error);
-        play.game.EndLoading();
-        if (!loaded) {
-            return Refuse(play, command, "cannot load " + path.string() + ": " + error);
-        }
-        play.game.Plugins()[static_cast<std::size_t>(index)]->module = module;
-        Say(play, "plug-in " + command.word + " loaded");
-    }
-    play.pluginsLoaded = true;
-    if (play.invariants) {
-        play.invariants->PluginsLoaded();
-    }
-    return 0;
-}
-
-// Lets frames pass, loading the plug-ins first if this is the first time.
-int LetFramesPass(Play& play, std::uint64_t frames) {
-    if (!play.pluginsLoaded) {
-        if (int status = LoadPlugins(play)) {
-            return status;
-        }
-    }
-    if (!play.invariants) {
-        play.game.RunFrames(frames);
-        return 0;
-    }
-    for (std::uint64_t i = 0; i < frames; ++i) {
-        play.game.RunFrames(1);
-        if (!play.invariants->AfterFrame(&play.broken)) {
-            std::fflush(stdout);
-            std::printf("%s: invariant broken at frame %" PRIu64 ": %s\n",
-                        play.scenario.path.c_str(), play.game.Frame(), play.broken.c_str());
-            return 1;
-        }
-    }
-    return 0;
-}
-
 int Perform(Play& play, const Command& c) {
-    Game& game = play.game;
-    World& world = game.world;
-    PlayerState& player = world.player;
-    const int n = static_cast<int>(c.number[0]);
     switch (c.op) {
     case Op::Plugin:
         break; // loaded at the first run
     case Op::File:
         return WriteGameFile(play, c);
     case Op::Fps:
-        game.SetFps(n);
-        break;
     case Op::Boot:
-        game.SetBoot(static_cast<std::uint32_t>(c.number[0]));
-        break;
     case Op::Player:
-        game.SetPlayerModel(c.word);
-        break;
     case Op::AtPoint:
-        StandAt(player, TriggerPointOf(c.word, n), c.offset);
-        break;
     case Op::AtCoords:
-        StandAt(player, TriggerPoint{0, 0, 0}, c.offset);
-        break;
     case Op::Cash:
-        SetCash(world, n, static_cast<int>(c.number[1]));
-        break;
     case Op::Health:
-        player.health = n;
-        break;
     case Op::MaxHealth:
-        player.maxHealth = n;
-        break;
     case Op::Wanted:
-        player.wanted = n;
-        break;
     case Op::Vehicle:
-        player.inVehicle = c.flag;
-        break;
     case Op::Dead:
-        player.dead = c.flag;
-        break;
     case Op::Arrested:
-        player.arrested = c.flag;
-        break;
     case Op::Clock:
-        world.clock.hour = n;
-        world.clock.minute = static_cast<int>(c.number[1]);
-        world.clock.second = static_cast<int>(c.number[2]);
-        break;
     case Op::Date:
-        world.clock.year = n;
-        world.clock.month = static_cast<int>(c.number[1]) - 1; // the game counts months from 0
-        world.clock.day = static_cast<int>(c.number[2]);
-        break;
     case Op::Assets:
-        game.SetAssetDelay(n);
-        break;
     case Op::Repeat:
-        game.SetKeyRepeat(c.flag);
-        break;
     case Op::GameVersion:
-        game.SetGameVersion(n);
-        break;
     case Op::Resolution:
-        world.screenWidth = n;
-        world.screenHeight = static_cast<int>(c.number[1]);
+        SetUp(play, c);
         break;
     case Op::ReadOnly:
         return SetReadOnly(play, c);
     case Op::KeyDown:
-        game.KeyDown(n);
-        break;
     case Op::KeyUp:
-        game.KeyUp(n);
-        break;
     case Op::KeyTap:
-        game.KeyDown(n);
-        if (int status = LetFramesPass(play, 1)) {
-            return status;
-        }
-        game.KeyUp(n);
-        break;
+        return PressKey(play, c);
     case Op::Run:
-        return LetFramesPass(play, RunFrames(c.run, game.Fps()));
+        return LetFramesPass(play, RunFrames(c.run, play.game.Fps()));
     case Op::Expect:
         Check(play, c);
         break;
@@ -195,7 +91,7 @@ int Perform(Play& play, const Command& c) {
         return WritePicture(play, c);
     case Op::Invariants:
         if (c.flag && !play.invariants) {
-            play.invariants = std::make_unique<InvariantChecker>(game);
+            play.invariants = std::make_unique<InvariantChecker>(play.game);
         } else if (!c.flag) {
             play.invariants.reset();
         }

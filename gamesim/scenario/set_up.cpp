@@ -1,11 +1,16 @@
-// What the scenario commands that set up the world do to it beyond setting one value: a
-// character's cash by its statistic, and a move to a place that leaves the player facing the way
-// they went.
-#include "scenario/world_setup.h"
-
+// The commands that set up the game and the world before or between runs: frame rate, boot time,
+// the character, where they stand, cash, health, wanted level, vehicle, death, arrest, clock and
+// date, asset delays, key repeat, the game's version and the screen. A character's cash goes by
+// its statistic, and a move to a place leaves the player facing the way they went.
 #include <cmath>
+#include <cstdint>
 
+#include "game.h"
 #include "scenario/characters.h"
+#include "scenario/play.h"
+#include "scenario/trigger_points.h"
+
+namespace {
 
 void SetCash(World& world, int character, int amount) {
     world.stats[GameHash(Characters[character].cashStat)] = amount;
@@ -27,4 +32,76 @@ void StandAt(PlayerState& player, const TriggerPoint& point, const float* offset
     player.x = x;
     player.y = y;
     player.z = point.z + offset[2];
+}
+
+} // namespace
+
+void SetUp(Play& play, const Command& c) {
+    Game& game = play.game;
+    World& world = game.world;
+    PlayerState& player = world.player;
+    const int n = static_cast<int>(c.number[0]);
+    switch (c.op) {
+    case Op::Fps:
+        game.SetFps(n);
+        break;
+    case Op::Boot:
+        game.SetBoot(static_cast<std::uint32_t>(c.number[0]));
+        break;
+    case Op::Player:
+        game.SetPlayerModel(c.word);
+        break;
+    case Op::AtPoint:
+        StandAt(player, TriggerPointOf(c.word, n), c.offset);
+        break;
+    case Op::AtCoords:
+        StandAt(player, TriggerPoint{0, 0, 0}, c.offset);
+        break;
+    case Op::Cash:
+        SetCash(world, n, static_cast<int>(c.number[1]));
+        break;
+    case Op::Health:
+        player.health = n;
+        break;
+    case Op::MaxHealth:
+        player.maxHealth = n;
+        break;
+    case Op::Wanted:
+        player.wanted = n;
+        break;
+    case Op::Vehicle:
+        player.inVehicle = c.flag;
+        break;
+    case Op::Dead:
+        player.dead = c.flag;
+        break;
+    case Op::Arrested:
+        player.arrested = c.flag;
+        break;
+    case Op::Clock:
+        world.clock.hour = n;
+        world.clock.minute = static_cast<int>(c.number[1]);
+        world.clock.second = static_cast<int>(c.number[2]);
+        break;
+    case Op::Date:
+        world.clock.year = n;
+        world.clock.month = static_cast<int>(c.number[1]) - 1; // the game counts months from 0
+        world.clock.day = static_cast<int>(c.number[2]);
+        break;
+    case Op::Assets:
+        game.SetAssetDelay(n);
+        break;
+    case Op::Repeat:
+        game.SetKeyRepeat(c.flag);
+        break;
+    case Op::GameVersion:
+        game.SetGameVersion(n);
+        break;
+    case Op::Resolution:
+        world.screenWidth = n;
+        world.screenHeight = static_cast<int>(c.number[1]);
+        break;
+    default:
+        break;
+    }
 }
