@@ -62,6 +62,11 @@ BenchGame::~BenchGame() {
     for (const std::string& copy : copies_) {
         fs::remove(copy, ignored);
     }
+    // The process's folder goes with its last copy; another game's copies keep it (removing a
+    // folder that is not empty fails, and is meant to).
+    if (!copies_.empty()) {
+        fs::remove(fs::path(copies_.front()).parent_path(), ignored);
+    }
 }
 
 void BenchGame::Run(std::uint64_t frames) {

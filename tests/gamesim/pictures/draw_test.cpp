@@ -18,8 +18,12 @@ struct Pixel {
 
 class Png {
   public:
+    // The picture is read whole into memory, so its file goes at once: the test leaves nothing
+    // in the temporary folder.
     explicit Png(const std::string& path)
-        : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
+        : surface_(cairo_image_surface_create_from_png(path.c_str())) {
+        std::remove(path.c_str());
+    }
     ~Png() { cairo_surface_destroy(surface_); }
     bool Ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
     int Width() const { return cairo_image_surface_get_width(surface_); }
