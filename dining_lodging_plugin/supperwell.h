@@ -1,6 +1,9 @@
 // Supperwell's private header: every function, constant and global shared between its files,
-// grouped by the file that owns it.
+// grouped by the file that owns it. Only main.cpp calls ActionStep and PromptStep; both read the
+// surroundings that PromptStep has measured, and neither calls the other.
 #pragma once
+
+#include "natives.h" // Ped, Player
 
 // places.cpp
 enum PlaceKind { Restaurant, HomeFridge, Motel, PlaceKindCount };
@@ -19,11 +22,8 @@ extern const Place PlaceTable[PlaceCount];
 
 // main.cpp
 void PluginMain();
-void DrawPrompt(); // the StatusLine, but only while promptVisible is raised
 
-// prompts.cpp
-constexpr int MealPrice = 5;
-constexpr int MotelPrice = 200;
+// surroundings.cpp
 // A place counts as near when its distance, truncated to whole metres, is below its range.
 constexpr int RestaurantRange = 2;
 constexpr int FridgeRange = 1;
@@ -34,8 +34,13 @@ extern int placeDistance[PlaceCount]; // whole metres to each trigger, as of the
 extern int wantedLevel;
 extern int activeCharacter;  // 0 Michael, 1 Franklin, 2 Trevor: whose cash is used
 void ForgetPlaceDistances(); // start-up: no place is reached until the first PromptStep
-void PromptStep();
+void MeasureSurroundings(Ped ped, Player player);
 bool AnyPlaceWithin(PlaceKind kind, int range);
+
+// prompts.cpp
+constexpr int MealPrice = 5;
+constexpr int MotelPrice = 200;
+void PromptStep();
 
 // actions.cpp
 extern bool promptVisible;
