@@ -32,10 +32,16 @@ constexpr int MotelActionRange = 3; // a night can be bought a little beyond the
 
 extern int placeDistance[PlaceCount]; // whole metres to each trigger, as of the last PromptStep
 extern int wantedLevel;
-extern int activeCharacter;  // 0 Michael, 1 Franklin, 2 Trevor: whose cash is used
+extern int activeCharacter; // 0 Michael, 1 Franklin, 2 Trevor: whose cash is used
+// The least of placeDistance per kind of place: a place of that kind is within a range exactly
+// when this is. Asked six times a tick, so it is worked out once, as the distances are measured,
+// and asked inline.
+extern int nearestOfKind[PlaceKindCount];
 void ForgetPlaceDistances(); // start-up: no place is reached until the first PromptStep
 void MeasureSurroundings(Ped ped, Player player);
-bool AnyPlaceWithin(PlaceKind kind, int range);
+inline bool AnyPlaceWithin(PlaceKind kind, int range) {
+    return nearestOfKind[kind] < range;
+}
 
 // prompts.cpp
 constexpr int MealPrice = 5;

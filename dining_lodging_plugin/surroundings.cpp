@@ -1,6 +1,6 @@
 // Where the player stands, measured once a tick by PromptStep: the distance to every place and
 // the nearest of each kind, the wanted level and the character in control. Owns placeDistance,
-// wantedLevel and activeCharacter, which ActionStep reads a tick later.
+// nearestOfKind, wantedLevel and activeCharacter, which ActionStep reads a tick later.
 #include "characters.h"
 #include "natives.h"
 #include "supperwell.h"
@@ -11,9 +11,7 @@ constexpr int OutOfReach = 1000000;
 int placeDistance[PlaceCount];
 int wantedLevel = 0;
 int activeCharacter = 0;
-// The least of placeDistance per kind of place: a place of that kind is within a range exactly
-// when this is. Asked six times a tick, so it is worked out once, as the distances are measured.
-static int nearestOfKind[PlaceKindCount];
+int nearestOfKind[PlaceKindCount];
 
 void ForgetPlaceDistances() {
     for (int& distance : placeDistance) {
@@ -22,10 +20,6 @@ void ForgetPlaceDistances() {
     for (int& distance : nearestOfKind) {
         distance = OutOfReach;
     }
-}
-
-bool AnyPlaceWithin(PlaceKind kind, int range) {
-    return nearestOfKind[kind] < range;
 }
 
 static int WholeMetres(float distance) {
