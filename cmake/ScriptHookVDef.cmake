@@ -3,10 +3,16 @@
 set(LW_SCRIPTHOOKV_DEF ${CMAKE_SOURCE_DIR}/script_frame/ScriptHookV.def)
 set(LW_SCRIPTHOOKV_IMPORTS ${CMAKE_BINARY_DIR}/libScriptHookV_imports.a)
 
+# dlltool leaves two empty files of its own in TMPDIR at every run: it is given a folder of the
+# build tree instead, removed afterwards.
+set(lwDlltoolTemp ${CMAKE_BINARY_DIR}/dlltool-temp)
 add_custom_command(
     OUTPUT ${LW_SCRIPTHOOKV_IMPORTS}
-    COMMAND ${CMAKE_DLLTOOL} --machine i386:x86-64 --input-def ${LW_SCRIPTHOOKV_DEF}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${lwDlltoolTemp}
+    COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${lwDlltoolTemp}
+            ${CMAKE_DLLTOOL} --machine i386:x86-64 --input-def ${LW_SCRIPTHOOKV_DEF}
             --output-lib ${LW_SCRIPTHOOKV_IMPORTS}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${lwDlltoolTemp}
     DEPENDS ${LW_SCRIPTHOOKV_DEF}
     COMMENT "Import library for ScriptHookV.dll")
 add_custom_target(ScriptHookVImports DEPENDS ${LW_SCRIPTHOOKV_IMPORTS})

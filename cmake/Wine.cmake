@@ -11,6 +11,9 @@ if(NOT LW_WINE)
     set(LW_WINE /bin/false)
 endif()
 set(LW_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+# Wine's server keeps its socket in a folder under TMPDIR that it never removes: the build
+# tree's own, so that a test run leaves nothing in the temporary folder.
+set(LW_WINE_TMPDIR ${CMAKE_BINARY_DIR}/winetmp)
 set(LW_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/wine-run.in ${LW_WINE_RUN} @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE

@@ -1,11 +1,10 @@
 // Supperwell's script main: the 16 place blips and their Left Control + B toggle, the ground
-// markers, and the per-tick steps in their order. Also the one guarded way the StatusLine is
-// drawn. Owns the blip handles, blipsEnabled and blipsApplied.
+// markers, and the per-tick steps in their order; it alone calls into the other files. Owns the
+// blip handles, blipsEnabled and blipsApplied.
 #include "host.h"
 #include "keys.h"
 #include "log.h"
 #include "natives.h"
-#include "screen.h"
 #include "supperwell.h"
 
 static Blip blipHandles[BlipPlaceCount];
@@ -71,12 +70,6 @@ static void DrawPlaceMarkers() {
                         0.75f, 0.75f, 0.75f, 204, 204, 0, 100, false, true, 2, false, nullptr,
                         nullptr, false);
         }
-    }
-}
-
-void DrawPrompt() {
-    if (promptVisible) {
-        DrawStatusLine();
     }
 }
 

@@ -1,63 +1,15 @@
-// PromptStep: measures the player's distance to every place, notes the wanted level and the
-// character in control, and sets and draws the prompt of the place the player stands at.
-// Owns placeDistance, wantedLevel and activeCharacter, which ActionStep reads a tick later.
+// PromptStep: has the player's surroundings measured, then sets and draws the prompt of the place
+// the player stands at. The one guarded way Supperwell draws the StatusLine: only while
+// ActionStep holds promptVisible raised.
 #include "cash_stat.h"
-#include "characters.h"
 #include "natives.h"
 #include "screen.h"
 #include "supperwell.h"
 
-// Farther than any place in the world; also where distances start, before anything is measured.
-constexpr int OutOfReach = 1000000;
-
-int placeDistance[PlaceCount];
-int wantedLevel = 0;
-int activeCharacter = 0;
-// The least of placeDistance per kind of place: a place of that kind is within a range exactly
-// when this is. Asked six times a tick, so it is worked out once, as the distances are measured.
-static int nearestOfKind[PlaceKindCount];
-
-void ForgetPlaceDistances() {
-    for (int& distance : placeDistance) {
-        distance = OutOfReach;
-    }
-    for (int& distance : nearestOfKind) {
-        distance = OutOfReach;
-    }
-}
-
-bool AnyPlaceWithin(PlaceKind kind, int range) {
-    return nearestOfKind[kind] < range;
-}
-
-static int WholeMetres(float distance) {
-    // Truncated toward zero; clamped so a far-off position cannot overflow the conversion.
-    if (!(distance < static_cast<float>(OutOfReach))) {
-        return OutOfReach;
-    }
-    return static_cast<int>(distance);
-}
-
-static void MeasurePlaceDistances(Ped ped) {
-    const Vector3 position = GET_ENTITY_COORDS(ped, true);
-    for (int& distance : nearestOfKind) {
-        distance = OutOfReach;
-    }
-    for (int i = 0; i < PlaceCount; ++i) {
-        const Place& place = PlaceTable[i];
-        const int distance = WholeMetres(GET_DISTANCE_BETWEEN_COORDS(
-            position.x, position.y, position.z, place.x, place.y, place.z, true));
-        placeDistance[i] = distance;
-        int& nearest = nearestOfKind[place.kind];
-        nearest = distance < nearest ? distance : nearest;
-    }
-}
-
-// Another model (an animal, say) leaves the last playable character in charge of the cash.
-static void NoteActiveCharacter(Ped ped) {
-    const int character = PlayableCharacterOf(ped);
-    if (character != NoCharacter) {
-        activeCharacter = character;
+// The StatusLine, but only while promptVisible is raised.
+static void DrawPrompt() {
+    if (promptVisible) {
+        DrawStatusLine();
     }
 }
 
@@ -110,9 +62,7 @@ static void PromptSale(const SalePrompts& sale, Ped ped, int cash) {
 void PromptStep() {
     const Ped ped = PLAYER_PED_ID();
     const Player player = PLAYER_ID();
-    MeasurePlaceDistances(ped);
-    wantedLevel = GET_PLAYER_WANTED_LEVEL(player);
-    NoteActiveCharacter(ped);
+    MeasureSurroundings(ped, player);
     const int cash = ReadCashStat(activeCharacter);
 
     PromptSale(MealPrompts, ped, cash);

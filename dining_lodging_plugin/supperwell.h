@@ -1,6 +1,9 @@
 // Supperwell's private header: every function, constant and global shared between its files,
-// grouped by the file that owns it.
+// grouped by the file that owns it. Only main.cpp calls ActionStep and PromptStep; both read the
+// surroundings that PromptStep has measured, and neither calls the other.
 #pragma once
+
+#include "natives.h" // Ped, Player
 
 // places.cpp
 enum PlaceKind { Restaurant, HomeFridge, Motel, PlaceKindCount };
@@ -19,11 +22,8 @@ extern const Place PlaceTable[PlaceCount];
 
 // main.cpp
 void PluginMain();
-void DrawPrompt(); // the StatusLine, but only while promptVisible is raised
 
-// prompts.cpp
-constexpr int MealPrice = 5;
-constexpr int MotelPrice = 200;
+// surroundings.cpp
 // A place counts as near when its distance, truncated to whole metres, is below its range.
 constexpr int RestaurantRange = 2;
 constexpr int FridgeRange = 1;
@@ -32,10 +32,21 @@ constexpr int MotelActionRange = 3; // a night can be bought a little beyond the
 
 extern int placeDistance[PlaceCount]; // whole metres to each trigger, as of the last PromptStep
 extern int wantedLevel;
-extern int activeCharacter;  // 0 Michael, 1 Franklin, 2 Trevor: whose cash is used
+extern int activeCharacter; // 0 Michael, 1 Franklin, 2 Trevor: whose cash is used
+// The least of placeDistance per kind of place: a place of that kind is within a range exactly
+// when this is. Asked six times a tick, so it is worked out once, as the distances are measured,
+// and asked inline.
+extern int nearestOfKind[PlaceKindCount];
 void ForgetPlaceDistances(); // start-up: no place is reached until the first PromptStep
+void MeasureSurroundings(Ped ped, Player player);
+inline bool AnyPlaceWithin(PlaceKind kind, int range) {
+    return nearestOfKind[kind] < range;
+}
+
+// prompts.cpp
+constexpr int MealPrice = 5;
+constexpr int MotelPrice = 200;
 void PromptStep();
-bool AnyPlaceWithin(PlaceKind kind, int range);
 
 // actions.cpp
 extern bool promptVisible;

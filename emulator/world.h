@@ -1,6 +1,6 @@
 // The emulated game's world: everything the natives read and change, and what the screen
 // showed in the last completed frame. Plain data; the natives (natives_*.cpp) and the host
-// (game.cpp) change it, gamesim reads it for expectations, state JSON and pictures.
+// (game*.cpp) change it, gamesim reads it for expectations, state JSON and pictures.
 #pragma once
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "../../gamesim/trigger_points.h"
+#include "scenario/trigger_points.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +61,11 @@ BenchGame::~BenchGame() {
     std::error_code ignored;
     for (const std::string& copy : copies_) {
         fs::remove(copy, ignored);
+    }
+    // The process's folder goes with its last copy; another game's copies keep it (removing a
+    // folder that is not empty fails, and is meant to).
+    if (!copies_.empty()) {
+        fs::remove(fs::path(copies_.front()).parent_path(), ignored);
     }
 }
 

@@ -1,0 +1,107 @@
+// The commands that set up the game and the world before or between runs: frame rate, boot time,
+// the character, where they stand, cash, health, wanted level, vehicle, death, arrest, clock and
+// date, asset delays, key repeat, the game's version and the screen. A character's cash goes by
+// its statistic, and a move to a place leaves the player facing the way they went.
+#include <cmath>
+#include <cstdint>
+
+#include "game.h"
+#include "scenario/characters.h"
+#include "scenario/play.h"
+#include "scenario/trigger_points.h"
+
+namespace {
+
+void SetCash(World& world, int character, int amount) {
+    world.stats[GameHash(Characters[character].cashStat)] = amount;
+}
+
+void StandAt(PlayerState& player, const TriggerPoint& point, const float* offset) {
+    const float x = point.x + offset[0];
+    const float y = point.y + offset[1];
+    // A move stands in for a walk, so the player ends facing the way they went; a step on the
+    // spot (or up and down only) leaves them facing as they were.
+    const double dx = static_cast<double>(x) - player.x;
+    const double dy = static_cast<double>(y) - player.y;
+    if (dx * dx + dy * dy >= 0.01) {
+        // From 0 up to 360, due north being 0 rather than -0.
+        const double heading = std::atan2(-dx, dy) * 180.0 / 3.14159265358979323846;
+        const float wrapped = static_cast<float>(std::fmod(heading + 360.0, 360.0));
+        player.heading = wrapped >= 360.0F ? 0.0F : wrapped;
+    }
+    player.x = x;
+    player.y = y;
+    player.z = point.z + offset[2];
+}
+
+} // namespace
+
+void SetUp(Play& play, const Command& c) {
+    Game& game = play.game;
+    World& world = game.world;
+    PlayerState& player = world.player;
+    const int n = static_cast<int>(c.number[0]);
+    switch (c.op) {
+    case Op::Fps:
+        game.SetFps(n);
+        break;
+    case Op::Boot:
+        game.SetBoot(static_cast<std::uint32_t>(c.number[0]));
+        break;
+    case Op::Player:
+        game.SetPlayerModel(c.word);
+        break;
+    case Op::AtPoint:
+        StandAt(player, TriggerPointOf(c.word, n), c.offset);
+        break;
+    case Op::AtCoords:
+        StandAt(player, TriggerPoint{0, 0, 0}, c.offset);
+        break;
+    case Op::Cash:
+        SetCash(world, n, static_cast<int>(c.number[1]));
+        break;
+    case Op::Health:
+        player.health = n;
+        break;
+    case Op::MaxHealth:
+        player.maxHealth = n;
+        break;
+    case Op::Wanted:
+        player.wanted = n;
+        break;
+    case Op::Vehicle:
+        player.inVehicle = c.flag;
+        break;
+    case Op::Dead:
+        player.dead = c.flag;
+        break;
+    case Op::Arrested:
+        player.arrested = c.flag;
+        break;
+    case Op::Clock:
+        world.clock.hour = n;
+        world.clock.minute = static_cast<int>(c.number[1]);
+        world.clock.second = static_cast<int>(c.number[2]);
+        break;
+    case Op::Date:
+        world.clock.year = n;
+        world.clock.month = static_cast<int>(c.number[1]) - 1; // the game counts months from 0
+        world.clock.day = static_cast<int>(c.number[2]);
+        break;
+    case Op::Assets:
+        game.SetAssetDelay(n);
+        break;
+    case Op::Repeat:
+        game.SetKeyRepeat(c.flag);
+        break;
+    case Op::GameVersion:
+        game.SetGameVersion(n);
+        break;
+    case Op::Resolution:
+        world.screenWidth = n;
+        world.screenHeight = static_cast<int>(c.number[1]);
+        break;
+    default:
+        break;
+    }
+}
