@@ -19,7 +19,8 @@ extern const Place PlaceTable[PlaceCount];
 
 // main.cpp
 void PluginMain();
-void DrawPrompt(); // the StatusLine, but only while promptVisible is raised
+extern bool padThisTick; // the controller is read this tick (PadInUse at the tick's start)
+void DrawPrompt();       // the StatusLine, but only while promptVisible is raised
 
 // prompts.cpp
 constexpr int MealPrice = 5;

@@ -2,9 +2,11 @@
 // or shows them, the ground markers, and the per-tick proximity test that sets the StatusLine
 // prompt and the two shop flags (shopOffered247, shopOfferedLiquor).
 #include "host.h"
+#include "key_settings.h"
 #include "keys.h"
 #include "larderwick.h"
 #include "natives.h"
+#include "pad.h"
 
 enum StoreKind { Store247, StoreLiquor };
 
@@ -118,7 +120,8 @@ void RemoveStoreBlips() {
 
 void ToggleStoreBlips() {
     // B is asked first; Left Control only when B is down.
-    if (AsyncKeyDown(VkB) && AsyncKeyDown(VkLeftControl)) {
+    if ((AsyncKeyDown(keyBindings.blips) && AsyncKeyDown(keyBindings.blipsModifier)) ||
+        (padThisTick && PadComboJustPressed(padBindings.blips))) {
         storeBlipsEnabled = !storeBlipsEnabled;
         storeBlipsApplied = false;
         scriptWait(500); // the chord's only debounce: held, it flips about twice a second
