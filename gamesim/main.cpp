@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "platform.h"
-#include "scenario.h"
-#include "scenario_runner.h"
-#include "serve.h"
-#include "soak.h"
+#include "platform/os.h"
+#include "scenario/reader.h"
+#include "scenario/runner.h"
+#include "sandbox/server.h"
+#include "soak/run.h"
 
 namespace fs = std::filesystem;
 

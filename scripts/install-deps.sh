@@ -35,7 +35,7 @@ fi
 
 # Playwright's library from npm, at the version the lock file names; it downloads no browser and
 # drives Debian's chromium.
-sandbox_tests="$(dirname "$0")/../tests/sandbox"
+sandbox_tests="$(dirname "$0")/../tests/gamesim/sandbox"
 if ! cmp -s "$sandbox_tests/package-lock.json" "$sandbox_tests/node_modules/installed-lock.json"; then
     echo "installing the sandbox tests' npm packages"
     (cd "$sandbox_tests" && npm ci --no-audit --no-fund --loglevel=error >/dev/null &&

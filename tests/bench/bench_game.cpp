@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "../../gamesim/trigger_points.h"
+#include "scenario/trigger_points.h"
 
 namespace fs = std::filesystem;
 

@@ -1,0 +1,127 @@
+// The frame loop: each frame resumes the scripts that are due, swaps the drawing into the last
+// completed frame, lets the timeline see what changed, and moves virtual time and the game clock
+// on; heap allocations are counted per frame for --stats.
+#include "game.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "fibre.h"
+
+void Game::RunFrames(std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+        RunOneFrame();
+    }
+}
+
+void Game::RunOneFrame() {
+    const std::uint64_t k = frame_;
+    const std::uint32_t tick = TickOfFrame(k);
+    now_ = tick;
+    const std::uint64_t* counts = AllocationCounts();
+    std::uint64_t before[1 + MaxCountedPlugins];
+    if (countAllocations_) {
+        std::copy(counts, counts + 1 + MaxCountedPlugins, before);
+        SetAllocationOwner(AllocationGame);
+    }
+    RecycleTexts(world);
+    world.drawing.rects.clear();
+    world.drawing.markers.clear();
+
+    for (std::size_t i = 0; i < plugins_.size(); ++i) {
+        Plugin* p = plugins_[i].get();
+        if (p->scriptMain == nullptr || p->returned || !p->fibre) {
+            continue;
+        }
+        // scriptWait(0) returns at the next frame, scriptWait(n) at the first frame n ms later.
+        const bool ready =
+            !p->started || !p->waiting || (k > p->waitFrame && tick - p->waitStart >= p->waitMs);
+        if (!ready) {
+            continue;
+        }
+        p->started = true;
+        p->waiting = false;
+        ResumeScript(p, static_cast<int>(i));
+    }
+
+    const std::uint32_t next = TickOfFrame(k + 1);
+    EndFrame(tick, next);
+    frame_ = k + 1;
+    // Between frames the tick count already answers the frame about to run.
+    now_ = next;
+    DeliverRepeats(next);
+    if (countAllocations_) {
+        SetAllocationOwner(AllocationUncounted);
+        CountFrameAllocations(before, counts);
+    }
+}
+
+void Game::ResumeScript(Plugin* plugin, int index) {
+    current_ = plugin;
+    currentIndex_ = index;
+    plainCalls_ = !callsWatched_;
+    if (countAllocations_) {
+        SetAllocationOwner(index);
+    }
+    plugin->fibre->Resume();
+    if (countAllocations_) {
+        SetAllocationOwner(AllocationGame);
+    }
+    current_ = nullptr;
+    currentIndex_ = -1;
+    plainCalls_ = false;
+}
+
+void Game::CountFrameAllocations(const std::uint64_t* before, const std::uint64_t* after) {
+    const std::size_t owners = 1 + std::min<std::size_t>(plugins_.size(), MaxCountedPlugins);
+    allocations_.total.resize(owners);
+    allocations_.busiest.resize(owners);
+    for (std::size_t i = 0; i < owners; ++i) {
+        const std::uint64_t made = after[i] - before[i];
+        allocations_.total[i] += made;
+        allocations_.busiest[i] = std::max(allocations_.busiest[i], made);
+    }
+    ++allocations_.frames;
+}
+
+void Game::EndFrame(std::uint32_t tick, std::uint32_t nextTick) {
+    std::swap(world.lastFrame, world.drawing);
+
+    PlayerState& player = world.player;
+    if (!player.anim.empty() && static_cast<std::int32_t>(tick - player.animEndsAt) >= 0) {
+        player.anim.clear();
+    }
+    if ((world.fade == Fade::FadingOut || world.fade == Fade::FadingIn) &&
+        static_cast<std::int32_t>(tick - world.fadeEndsAt) >= 0) {
+        world.fade = world.fade == Fade::FadingOut ? Fade::Out : Fade::In;
+        Event(world.fade == Fade::Out ? "screen faded out" : "screen faded in");
+    }
+    DiffScreen();
+    AdvanceClock(nextTick - tick);
+}
+
+// One game minute passes every 2000 ms of tick time: one game second every 100/3 ms.
+void Game::AdvanceClock(std::uint32_t ms) {
+    clockRemainder_ += ms * 3;
+    const std::uint32_t seconds = clockRemainder_ / 100;
+    clockRemainder_ %= 100;
+    if (seconds == 0) {
+        return;
+    }
+    GameClock& c = world.clock;
+    c.second += static_cast<int>(seconds);
+    c.minute += c.second / 60;
+    c.second %= 60;
+    c.hour += c.minute / 60;
+    c.minute %= 60;
+    c.day += c.hour / 24;
+    c.hour %= 24;
+    // A day set beyond the month's end is put right here, as the clock runs on.
+    while (c.month >= 0 && c.month <= 11 && c.day > DaysInMonth(c.year, c.month)) {
+        c.day -= DaysInMonth(c.year, c.month);
+        if (++c.month > 11) {
+            c.month = 0;
+            ++c.year;
+        }
+    }
+}

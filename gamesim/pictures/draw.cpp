@@ -1,0 +1,270 @@
+// Draws the PNG pictures with Cairo. The screen picture draws texts from their layout by the
+// emulated game's own text metrics (text_layout.h), so lines break and columns line up in the
+// picture where the natives measured them. The map is a plain grid over the game world with the
+// blips, markers and player.
+#include "pictures/draw.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "pictures/text_layout.h"
+
+namespace {
+
+// Font 0 and font 1 of the game, stood in for by two sans faces.
+void SelectFont(cairo_t* cr, int font) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           font == 1 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+void SetColour(cairo_t* cr, const Colour& c) {
+    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+}
+
+bool Finish(cairo_surface_t* surface, const std::string& path, std::string* error) {
+    cairo_status_t status = cairo_surface_status(surface);
+    if (status == CAIRO_STATUS_SUCCESS) {
+        status = cairo_surface_write_to_png(surface, path.c_str());
+    }
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        *error = cairo_status_to_string(status);
+        return false;
+    }
+    return true;
+}
+
+// --- the screen -------------------------------------------------------------------------------
+
+// One line of the text's layout. Each run is squeezed to its width by the metrics when the face
+// is wider and keeps its natural width when narrower; a centred line is centred on what is drawn.
+void DrawTextLine(cairo_t* cr, const TextDraw& t, const TextLine& line, double baseline,
+                  int width) {
+    std::vector<double> squeeze;
+    double drawnWidth = 0;
+    for (const TextRun& run : line.runs) {
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, run.text.c_str(), &extents);
+        squeeze.push_back(
+            extents.x_advance > run.width * width ? run.width * width / extents.x_advance : 1.0);
+        drawnWidth = run.start * width + extents.x_advance * squeeze.back();
+    }
+    const double lineLeft =
+        t.centre ? t.x * width - drawnWidth * 0.5 : static_cast<double>(line.left) * width;
+    for (std::size_t i = 0; i < line.runs.size(); ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, lineLeft + line.runs[i].start * width, baseline);
+        cairo_scale(cr, squeeze[i], 1.0);
+        cairo_move_to(cr, 0, 0);
+        cairo_text_path(cr, line.runs[i].text.c_str());
+        cairo_restore(cr);
+    }
+}
+
+void DrawText(cairo_t* cr, const TextDraw& t, int width, int height) {
+    SelectFont(cr, t.font);
+    const TextLayout layout = LayoutText(t);
+    // Size the face so that one line of it is as tall as the game's line height.
+    cairo_set_font_size(cr, 100.0);
+    cairo_font_extents_t unit;
+    cairo_font_extents(cr, &unit);
+    const double lineHeight = layout.lineHeight * height;
+    cairo_set_font_size(cr, 100.0 * lineHeight / unit.height);
+    cairo_font_extents_t extents;
+    cairo_font_extents(cr, &extents);
+
+    cairo_new_path(cr);
+    for (const TextLine& line : layout.lines) {
+        DrawTextLine(cr, t, line, line.top * height + extents.ascent, width);
+    }
+    if (t.outline) {
+        cairo_set_source_rgba(cr, 0, 0, 0, 205 / 255.0);
+        cairo_set_line_width(cr, std::max(1.0, lineHeight / 10.0));
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    SetColour(cr, t.colour);
+    cairo_fill(cr);
+}
+
+} // namespace
+
+bool WriteScreenPicture(const World& world, const std::string& path, std::string* error) {
+    const int width = world.screenWidth, height = world.screenHeight;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+
+    // A quiet backdrop standing in for the game's picture, dark enough for white text.
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, height);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.30, 0.38, 0.46);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.16, 0.18, 0.20);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+
+    const ScreenFrame& frame = world.lastFrame;
+    // The game puts text above rectangles whatever order they were drawn in.
+    for (const RectDraw& r : frame.rects) {
+        cairo_rectangle(cr, (r.x - r.w * 0.5) * width, (r.y - r.h * 0.5) * height, r.w * width,
+                        r.h * height);
+        SetColour(cr, r.colour);
+        cairo_fill(cr);
+    }
+    for (const TextDraw& t : frame.texts) {
+        DrawText(cr, t, width, height);
+    }
+    if (world.fade != Fade::In) {
+        cairo_set_source_rgba(cr, 0, 0, 0, world.fade == Fade::Out ? 1.0 : 0.5);
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    return Finish(surface, path, error);
+}
+
+// --- the map --------------------------------------------------------------------------------
+
+namespace {
+
+// The game world as the map shows it, in metres, and its scale.
+constexpr double MapWest = -4000, MapEast = 4500, MapSouth = -4000, MapNorth = 8000;
+constexpr double PixelsPerMetre = 0.1;
+constexpr int LegendHeight = 70;
+
+double MapX(double x) {
+    return (x - MapWest) * PixelsPerMetre;
+}
+double MapY(double y) {
+    return (MapNorth - y) * PixelsPerMetre;
+}
+
+struct SpriteLook {
+    int sprite;
+    double r, g, b;
+    const char* name;
+};
+
+static const SpriteLook SpriteLooks[] = {
+    {52, 0.10, 0.60, 0.20, "52 store"},
+    {93, 0.95, 0.55, 0.10, "93 bar"},
+    {374, 0.55, 0.25, 0.75, "374 business"},
+};
+
+const SpriteLook* LookOf(int sprite) {
+    for (const SpriteLook& look : SpriteLooks) {
+        if (look.sprite == sprite) {
+            return &look;
+        }
+    }
+    return nullptr;
+}
+
+void Dot(cairo_t* cr, double x, double y, double radius, double r, double g, double b) {
+    cairo_new_path(cr); // a label leaves its end as the current point
+    cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+void Label(cairo_t* cr, double x, double y, const std::string& text) {
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text.c_str());
+}
+
+void DrawGrid(cairo_t* cr) {
+    cairo_set_source_rgb(cr, 0.93, 0.91, 0.85);
+    cairo_paint(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 10);
+    cairo_set_line_width(cr, 1);
+    for (double x = MapWest; x <= MapEast; x += 1000) {
+        cairo_move_to(cr, MapX(x) + 0.5, MapY(MapNorth));
+        cairo_line_to(cr, MapX(x) + 0.5, MapY(MapSouth));
+    }
+    for (double y = MapSouth; y <= MapNorth; y += 1000) {
+        cairo_move_to(cr, MapX(MapWest), MapY(y) + 0.5);
+        cairo_line_to(cr, MapX(MapEast), MapY(y) + 0.5);
+    }
+    cairo_set_source_rgb(cr, 0.80, 0.78, 0.72);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0.50, 0.48, 0.44);
+    for (double x = MapWest; x < MapEast; x += 1000) {
+        Label(cr, MapX(x) + 3, MapY(MapSouth) - 4, std::to_string(static_cast<int>(x)));
+    }
+    for (double y = MapSouth + 1000; y <= MapNorth; y += 1000) {
+        Label(cr, 3, MapY(y) + 12, std::to_string(static_cast<int>(y)));
+    }
+}
+
+void DrawLegend(cairo_t* cr, const World& world, double top) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, 0, top, MapX(MapEast), LegendHeight);
+    cairo_fill(cr);
+    cairo_set_font_size(cr, 12);
+    double x = 14;
+    for (const SpriteLook& look : SpriteLooks) {
+        Dot(cr, x, top + 20, 5, look.r, look.g, look.b);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        Label(cr, x + 10, top + 24, look.name);
+        x += 150;
+    }
+    cairo_set_source_rgb(cr, 0.8, 0.8, 0.0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x - 4, top + 16, 8, 8);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    Label(cr, x + 10, top + 24, "marker");
+    char text[160];
+    std::snprintf(text, sizeof(text), "player %s at %.2f, %.2f, %.2f    %zu blips, %zu markers",
+                  world.player.model.c_str(), world.player.x, world.player.y, world.player.z,
+                  world.blips.size(), world.lastFrame.markers.size());
+    Label(cr, 14, top + 52, text);
+}
+
+} // namespace
+
+bool WriteMapPicture(const World& world, const std::string& path, std::string* error) {
+    const int width = static_cast<int>(MapX(MapEast));
+    const int mapHeight = static_cast<int>(MapY(MapSouth));
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, mapHeight + LegendHeight);
+    cairo_t* cr = cairo_create(surface);
+    DrawGrid(cr);
+
+    cairo_new_path(cr);
+    for (const MarkerDraw& m : world.lastFrame.markers) {
+        cairo_rectangle(cr, MapX(m.x) - 4, MapY(m.y) - 4, 8, 8);
+        cairo_set_source_rgb(cr, m.colour.r / 255.0, m.colour.g / 255.0, m.colour.b / 255.0);
+        cairo_fill(cr);
+    }
+    for (const BlipState& b : world.blips) {
+        const SpriteLook* look = LookOf(b.sprite);
+        Dot(cr, MapX(b.x), MapY(b.y), 5, look ? look->r : 0.4, look ? look->g : 0.4,
+            look ? look->b : 0.4);
+        if (!look) {
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            Label(cr, MapX(b.x) + 7, MapY(b.y) + 4, std::to_string(b.sprite));
+        }
+    }
+    // The player: a red pin with a white rim, bigger than any blip.
+    const double px = MapX(world.player.x), py = MapY(world.player.y);
+    cairo_new_path(cr);
+    cairo_move_to(cr, px, py);
+    cairo_line_to(cr, px - 8, py - 18);
+    cairo_line_to(cr, px + 8, py - 18);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.85, 0.05, 0.05);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+
+    DrawLegend(cr, world, mapHeight);
+    cairo_destroy(cr);
+    return Finish(surface, path, error);
+}

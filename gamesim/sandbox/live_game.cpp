@@ -1,0 +1,384 @@
+// The sandbox's game loop, its work queue and what it publishes for the page's stream.
+#include "sandbox/live_game.h"
+
+#include <filesystem>
+#include <thread>
+
+#include "scenario/characters.h"
+#include "game.h"
+#include "platform/os.h"
+#include "sandbox/frame.h"
+#include "sandbox/requests.h"
+#include "scenario/whole_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto WaitForTheGame = std::chrono::seconds(3);
+constexpr std::size_t EventsKept = 2000;        // a reader that joins late gets the latest ones
+constexpr std::uint64_t SettingsReadEvery = 15; // frames between looks at Larderwick.ini
+
+Command ParsedLine(const std::string& line) {
+    Scenario scenario;
+    ScenarioError error;
+    ParseScenario("sandbox", line, &scenario, &error);
+    return scenario.commands.at(0); // our own lines always parse
+}
+
+// Copies of the plug-ins in a folder of their own: a restart loads new copies, which the
+// system's loader takes for new libraries, so the plug-ins' globals start fresh as in a new game.
+bool CopyPlugins(const SandboxOptions& options, std::string* folder, std::string* error) {
+    *folder = MakeTemporaryDirectory();
+    for (const std::string& name : options.plugins) {
+        const fs::path from = fs::path(options.pluginDirectory) / PluginFileName(name);
+        std::error_code failed;
+        fs::copy_file(from, fs::path(*folder) / PluginFileName(name), failed);
+        if (failed) {
+            *error = "cannot copy the plug-in " + from.string() + ": " + failed.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Larderwick.ini of the game folder: false when there is none.
+bool ReadSettingsFile(const std::string& gameDirectory, std::string* text, bool* readOnly) {
+    const fs::path path = fs::path(gameDirectory) / "Larderwick.ini";
+    std::error_code failed;
+    if (!fs::is_regular_file(path, failed)) {
+        return false;
+    }
+    if (!ReadWholeFile(path, text)) {
+        return false;
+    }
+    *readOnly =
+        (fs::status(path, failed).permissions() & fs::perms::owner_write) == fs::perms::none;
+    return true;
+}
+
+} // namespace
+
+// One game: its scenario (the opening lines), the session playing it and the plug-ins' copies.
+struct SandboxGame::Session {
+    Scenario scenario;
+    std::unique_ptr<ScenarioSession> play;
+    std::string pluginCopies;
+    ~Session() {
+        play.reset(); // the game ends before its plug-ins' copies go
+        std::error_code failed;
+        if (!pluginCopies.empty()) {
+            fs::remove_all(pluginCopies, failed);
+        }
+    }
+};
+
+SandboxGame::SandboxGame(SandboxOptions options)
+    : options_(std::move(options)), runOneFrame_(ParsedLine("run 1 frames")) {
+    runOptions_.gameDirectory = options_.gameDirectory;
+    runOptions_.outDirectory = options_.gameDirectory;
+    runOptions_.timeline = [this](const std::string& line) {
+        pendingEvents_.push_back(
+            Json{{"line", line}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+    };
+}
+
+SandboxGame::~SandboxGame() = default;
+
+// --- the game's thread ------------------------------------------------------------------------
+
+bool SandboxGame::Open(std::string* error) {
+    World opening;
+    for (const CharacterNames& character : Characters) {
+        opening.stats[GameHash(character.cashStat)] = 500;
+    }
+    // A Larderwick.ini already in the game folder is written again by the opening's `file`
+    // command, so that the recording brings it along.
+    std::string text;
+    bool readOnly = false;
+    Command settings;
+    const bool haveSettings = ReadSettingsFile(options_.gameDirectory, &text, &readOnly);
+    if (haveSettings) {
+        if (PageRefusal refusal = CheckSettingsFile(text, &settings)) {
+            *error = "Larderwick.ini in " + options_.gameDirectory + ": " + refusal.reason;
+            return false;
+        }
+    }
+    return OpenGame(opening, haveSettings ? &settings : nullptr, readOnly, error);
+}
+
+bool SandboxGame::OpenGame(const World& world, const Command* settings, bool readOnly,
+                           std::string* error) {
+    auto session = std::make_unique<Session>();
+    if (!CopyPlugins(options_, &session->pluginCopies, error)) {
+        return false;
+    }
+    runOptions_.pluginDirectory = session->pluginCopies;
+    std::vector<Command>& commands = session->scenario.commands;
+    session->scenario.path = "sandbox";
+    for (const std::string& name : options_.plugins) {
+        commands.push_back(ParsedLine("plugin " + ScenarioName(name)));
+    }
+    if (settings) {
+        commands.push_back(*settings);
+        if (readOnly) {
+            commands.push_back(ParsedLine("readonly Larderwick.ini on"));
+        }
+    }
+    for (const std::string& line : WorldLines(world)) {
+        commands.push_back(ParsedLine(line));
+    }
+    if (!assets_.empty()) {
+        commands.push_back(ParsedLine(assets_));
+    }
+    session_.reset(); // the old game ends before the new one begins
+    for (bool& key : held_) {
+        key = false;
+    }
+    recording_.Clear();
+    session->play = std::make_unique<ScenarioSession>(session->scenario, runOptions_);
+    ScenarioSession& play = *session->play;
+    if (play.Start() != 0) {
+        *error = "cannot open the game folder " + options_.gameDirectory;
+        return false;
+    }
+    for (const Command& command : commands) {
+        if (play.Perform(command) != 0) {
+            *error = command.source + ": " + play.Refusal();
+            return false;
+        }
+        recording_.Add(command, play.game().Frame());
+    }
+    // The first frame loads the plug-ins.
+    if (play.Perform(runOneFrame_) != 0) {
+        *error = play.Refusal();
+        return false;
+    }
+    session_ = std::move(session);
+    ++sessions_;
+    soundsSeen_ = 0;
+    Publish();
+    return true;
+}
+
+void SandboxGame::Play(const std::atomic<bool>& stop) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::uint64_t Fps = 60;
+    Clock::time_point anchor = Clock::now();
+    std::uint64_t frames = 0;
+    while (!stop) {
+        RunWaitingWork();
+        Step();
+        ++frames;
+        const Clock::time_point next =
+            anchor + std::chrono::nanoseconds(frames * 1000000000ull / Fps);
+        const Clock::time_point now = Clock::now();
+        if (now - next > std::chrono::milliseconds(250)) {
+            // Far behind (a busy machine): go on from now rather than run the lost frames at once.
+            anchor = now;
+            frames = 0;
+        } else {
+            std::this_thread::sleep_until(next);
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(streamMutex_);
+        stopping_ = true;
+    }
+    streamChanged_.notify_all();
+    std::lock_guard<std::mutex> lock(workMutex_);
+    work_.clear(); // their waiters see a broken promise and answer 503
+}
+
+void SandboxGame::RunWaitingWork() {
+    std::vector<std::packaged_task<SandboxAnswer()>> work;
+    {
+        std::lock_guard<std::mutex> lock(workMutex_);
+        work.swap(work_);
+    }
+    for (auto& task : work) {
+        task();
+    }
+}
+
+void SandboxGame::Step() {
+    if (session_) {
+        session_->play->Perform(runOneFrame_);
+        Publish();
+    }
+}
+
+SandboxAnswer SandboxGame::PerformNow(const Command& command) {
+    if (!session_) {
+        return {503, "no game is running: the last restart failed"};
+    }
+    const int key = static_cast<int>(command.number[0]);
+    if (command.op == Op::KeyDown && held_[key]) {
+        return {409,
+                "key " + std::to_string(key) + " is down already: the game repeats a held key"};
+    }
+    if (command.op == Op::KeyUp && !held_[key]) {
+        return {409, "key " + std::to_string(key) + " is not down"};
+    }
+    ScenarioSession& play = *session_->play;
+    if (play.Perform(command) != 0) {
+        return {409, play.Refusal()};
+    }
+    if (command.op == Op::KeyDown || command.op == Op::KeyUp) {
+        held_[key] = command.op == Op::KeyDown;
+    }
+    if (command.op == Op::Assets) {
+        assets_ = command.source;
+    }
+    recording_.Add(command, play.game().Frame());
+    return {200, "ok"};
+}
+
+SandboxAnswer SandboxGame::RestartNow(const Command* settings) {
+    World world;
+    bool readOnly = false;
+    Command kept;
+    if (session_) {
+        world = session_->play->game().world;
+    }
+    std::string text;
+    if (ReadSettingsFile(options_.gameDirectory, &text, &readOnly) && !settings) {
+        if (PageRefusal refusal = CheckSettingsFile(text, &kept)) {
+            return {409, "Larderwick.ini as it stands: " + refusal.reason};
+        }
+        settings = &kept;
+    }
+    std::string error;
+    if (!OpenGame(world, settings, readOnly, &error)) {
+        session_.reset();
+        return {500, "the game did not restart: " + (error.empty() ? "no reason given" : error)};
+    }
+    return {200, "ok"};
+}
+
+// --- the server's threads ---------------------------------------------------------------------
+
+SandboxAnswer SandboxGame::Submit(std::function<SandboxAnswer()> work) {
+    std::packaged_task<SandboxAnswer()> task(std::move(work));
+    std::future<SandboxAnswer> answer = task.get_future();
+    {
+        std::lock_guard<std::mutex> lock(workMutex_);
+        if (Stopping()) {
+            return {503, "the game is stopping"};
+        }
+        work_.push_back(std::move(task));
+    }
+    if (answer.wait_for(WaitForTheGame) != std::future_status::ready) {
+        return {503, "the game did not answer in time"};
+    }
+    try {
+        return answer.get();
+    } catch (const std::future_error&) {
+        return {503, "the game is stopping"};
+    } catch (const std::exception& failure) {
+        return {500, std::string("the game failed to do it: ") + failure.what()};
+    }
+}
+
+SandboxAnswer SandboxGame::Perform(const std::string& line) {
+    Command command;
+    if (PageRefusal refusal = CheckPageCommand(line, &command)) {
+        return {refusal.status, refusal.reason};
+    }
+    return Submit([this, command] { return PerformNow(command); });
+}
+
+SandboxAnswer SandboxGame::Restart(const std::string* settings) {
+    Command file;
+    if (settings) {
+        if (PageRefusal refusal = CheckSettingsFile(*settings, &file)) {
+            return {refusal.status, refusal.reason};
+        }
+    }
+    const bool given = settings != nullptr;
+    return Submit([this, file, given] { return RestartNow(given ? &file : nullptr); });
+}
+
+SandboxAnswer SandboxGame::Download() {
+    return Submit([this]() -> SandboxAnswer {
+        if (!session_) {
+            return {503, "no game is running: the last restart failed"};
+        }
+        return {200, recording_.Text(session_->play->game())};
+    });
+}
+
+bool SandboxGame::Stopping() const {
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    return stopping_;
+}
+
+// --- the stream -------------------------------------------------------------------------------
+
+void SandboxGame::Publish() {
+    const Game& game = session_->play->game();
+    const World& world = game.world;
+    for (; soundsSeen_ < world.sounds.size(); ++soundsSeen_) {
+        const SoundEvent& sound = world.sounds[soundsSeen_];
+        pendingEvents_.push_back(Json{{"sound", sound.name}, {"set", sound.set}}.dump(
+            -1, ' ', false, Json::error_handler_t::replace));
+    }
+    Json frame = PageFrame(game);
+    frame["session"] = sessions_;
+    frame["recorded"] = recording_.Commands();
+    const std::string text = frame.dump(-1, ' ', false, Json::error_handler_t::replace);
+
+    std::string ini;
+    const bool lookAtIni = game.Frame() % SettingsReadEvery == 0 || game.Frame() <= 1;
+    if (lookAtIni) {
+        std::string content;
+        bool readOnly = false;
+        const Json settings = ReadSettingsFile(options_.gameDirectory, &content, &readOnly)
+                                  ? Json{{"text", content}, {"read_only", readOnly}}
+                                  : Json(nullptr);
+        ini = settings.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    frameText_ = text;
+    ++frameNumber_;
+    for (std::string& event : pendingEvents_) {
+        events_.emplace_back(++eventNumber_, std::move(event));
+        if (events_.size() > EventsKept) {
+            events_.pop_front();
+        }
+    }
+    pendingEvents_.clear();
+    if (lookAtIni && ini != iniText_) {
+        iniText_ = ini;
+        ++iniVersion_;
+    }
+    streamChanged_.notify_all();
+}
+
+bool SandboxGame::NextMessage(StreamCursor* cursor, std::string* message,
+                              std::chrono::milliseconds wait) {
+    std::unique_lock<std::mutex> lock(streamMutex_);
+    const bool fresh = streamChanged_.wait_for(
+        lock, wait, [&] { return stopping_ || frameNumber_ > cursor->frame; });
+    if (!fresh || stopping_) {
+        return false;
+    }
+    cursor->frame = frameNumber_;
+    *message = "{\"state\":" + frameText_ + ",\"events\":[";
+    bool first = true;
+    for (const auto& [number, event] : events_) {
+        if (number > cursor->event) {
+            *message += (first ? "" : ",") + event;
+            first = false;
+        }
+    }
+    *message += "]";
+    cursor->event = eventNumber_;
+    if (cursor->ini != iniVersion_) {
+        *message += ",\"ini\":" + iniText_;
+        cursor->ini = iniVersion_;
+    }
+    *message += "}";
+    return true;
+}

@@ -1,0 +1,33 @@
+// The play on the sandbox page kept as a scenario: the commands that opened the game, everything
+// the page did, each at the frame it happened (the frames between two commands become one
+// `run N frames`), and on download `expect` lines for where the play ended, so that `gamesim run`
+// replays the file and passes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "scenario/reader.h"
+
+class Recording {
+  public:
+    void Clear();
+    // A command performed after `frame` frames; a `file` command keeps its lines and end.
+    void Add(const Command& command, std::uint64_t frame);
+    std::size_t Commands() const { return commands_; }
+    // The scenario up to now: the commands, the frames since the last one, and checks of the
+    // game's cash, health, clock, status texts and saved Larderwick.ini as they stand.
+    std::string Text(const Game& game) const;
+
+  private:
+    std::vector<std::string> lines_;
+    std::uint64_t frame_ = 0;
+    std::size_t commands_ = 0;
+};
+
+// What the scenario language can set of a game as `world` stands, as lines that set a new game up
+// the same way: character, place, cash, health, wanted level, vehicle, dead, arrested, clock and
+// date. A restart of the plug-ins opens its new game with them.
+std::vector<std::string> WorldLines(const World& world);

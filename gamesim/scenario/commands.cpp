@@ -1,0 +1,288 @@
+// The commands of the scenario language: for each, its name, how many arguments it takes,
+// whether it must come before the first run, and the parser that checks its arguments and fills
+// in the command.
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "scenario/characters.h"
+#include "scenario/syntax.h"
+#include "scenario/trigger_points.h"
+
+namespace scenario_syntax {
+
+static bool ParseName(const Args& a) {
+    if (a[0].empty()) {
+        return a.Fail("the name is empty");
+    }
+    a.command->word = a[0];
+    return true;
+}
+
+static bool ParseFps(const Args& a) {
+    return a.Integer(0, 1, 1000, 0, "the frame rate");
+}
+static bool ParseBoot(const Args& a) {
+    return a.Integer(0, 0, 4294967295ll, 0, "the boot tick");
+}
+static bool ParseHealth(const Args& a) {
+    return a.Integer(0, -1000000, 1000000, 0, "health");
+}
+static bool ParseWanted(const Args& a) {
+    return a.Integer(0, 0, 5, 0, "the wanted level");
+}
+static bool ParseOnOff(const Args& a) {
+    return a.OnOff(0);
+}
+
+static bool ParsePluginName(const Args& a) {
+    return ParseName(a) && CheckPluginName(a[0], a.reason);
+}
+
+static bool ParsePictureName(const Args& a) {
+    return ParseName(a) && CheckPictureName(a[0], a.reason);
+}
+
+static bool ParsePlayer(const Args& a) {
+    // The game takes a model name as a C string: a NUL would cut it short there.
+    if (a[0].find('\0') != std::string::npos) {
+        return a.Fail("a model name holds a NUL character");
+    }
+    a.command->word = a[0];
+    for (const CharacterNames& c : Characters) {
+        if (a[0] == c.word) {
+            a.command->word = c.model;
+        }
+    }
+    return !a[0].empty() || a.Fail("the model name is empty");
+}
+
+static bool ParseAt(const Args& a) {
+    Command* c = a.command;
+    const int count = TriggerPointCount(a[0]);
+    if (count > 0) {
+        if (a.size() != 2 && a.size() != 5) {
+            return a.Fail("at " + a[0] + " takes a number and an optional offset DX DY DZ");
+        }
+        c->op = Op::AtPoint;
+        c->word = a[0];
+        if (!a.Integer(1, 1, count, 0, (a[0] + " number").c_str())) {
+            return false;
+        }
+        for (int i = 0; i < 3 && a.size() == 5; ++i) {
+            if (!ParseFloat(a[2 + i], &c->offset[i])) {
+                return a.Fail("the offset must be three numbers, not \"" + a[2 + i] + "\"");
+            }
+        }
+        return true;
+    }
+    if (a.size() != 3) {
+        return a.Fail("at takes store|restaurant|fridge|motel N [DX DY DZ] or X Y Z");
+    }
+    c->op = Op::AtCoords;
+    for (int i = 0; i < 3; ++i) {
+        if (!ParseFloat(a[i], &c->offset[i])) {
+            return a.Fail("\"" + a[i] + "\" is neither a place kind nor a coordinate");
+        }
+    }
+    return true;
+}
+
+static bool ParseCash(const Args& a) {
+    static const char* const characters[] = {"michael", "franklin", "trevor"};
+    for (int i = 0; i < 3; ++i) {
+        if (a[0] == characters[i]) {
+            a.command->number[0] = i;
+            return a.Integer(1, -2147483648ll, 2147483647ll, 1, "the cash");
+        }
+    }
+    return a.Fail("cash is for michael, franklin or trevor, not \"" + a[0] + "\"");
+}
+
+// HH:MM[:SS] or YYYY-MM-DD: numbers split by one separator, each within its range.
+static bool ParseFields(const Args& a, char separator, const long long (*ranges)[2], int least,
+                        int most, const char* form) {
+    std::vector<std::string> fields(1);
+    for (char c : a[0]) {
+        if (c == separator) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    if (static_cast<int>(fields.size()) < least || static_cast<int>(fields.size()) > most) {
+        return a.Fail(std::string("expected ") + form + ", not \"" + a[0] + "\"");
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!ParseInteger(fields[i], ranges[i][0], ranges[i][1], &a.command->number[i])) {
+            return a.Fail(std::string("expected ") + form + " with each part in range, not \"" +
+                          a[0] + "\"");
+        }
+    }
+    return true;
+}
+
+static bool ParseClock(const Args& a) {
+    static const long long ranges[][2] = {{0, 23}, {0, 59}, {0, 59}};
+    return ParseFields(a, ':', ranges, 2, 3, "HH:MM or HH:MM:SS");
+}
+
+static bool ParseDate(const Args& a) {
+    // Any year the game's clock takes and can run to: a night from 9999-12-31 is in 10000, and a
+    // restart of the sandbox sets the game's date again.
+    static const long long ranges[][2] = {{1, MaxYear}, {1, 12}, {1, 31}};
+    return ParseFields(a, '-', ranges, 3, 3, "YYYY-MM-DD");
+}
+
+static bool ParseAssets(const Args& a) {
+    if (a[0] == "never") {
+        a.command->number[0] = -1;
+        return true;
+    }
+    return a.Integer(0, 0, 100000, 0, "the asset delay");
+}
+
+static bool ParseResolution(const Args& a) {
+    return a.Integer(0, 1, 16384, 0, "the width") && a.Integer(1, 1, 16384, 1, "the height");
+}
+
+// The builds ScriptHookV numbers: the legacy edition's from 0, the enhanced edition's from 1001;
+// -1 is its answer for a build it does not know.
+static bool ParseGameVersion(const Args& a) {
+    return a.Integer(0, -1, 65535, 0, "the game version");
+}
+
+// `file` and `readonly` name a file of the game folder, and nothing outside it.
+static bool ParseGameFile(const Args& a) {
+    return ParseName(a) && CheckGameFileName(a[0], a.reason);
+}
+
+static bool ParseReadOnly(const Args& a) {
+    return ParseGameFile(a) && a.OnOff(1);
+}
+
+static bool ParseKey(const Args& a) {
+    const int code = VirtualKeyByName(a[0]);
+    if (code < 0) {
+        return a.Fail("unknown key \"" + a[0] + "\"");
+    }
+    a.command->number[0] = code;
+    return true;
+}
+
+static bool ParseRun(const Args& a) {
+    static const struct {
+        const char* name;
+        RunUnit unit;
+    } units[] = {{"frames", RunUnit::Frames},
+                 {"frame", RunUnit::Frames},
+                 {"ms", RunUnit::Milliseconds},
+                 {"s", RunUnit::Seconds},
+                 {"min", RunUnit::Minutes}};
+    RunLength& length = a.command->run;
+    if (!ParseAmount(a[0], &length)) {
+        return a.Fail("the run length must be a number, not \"" + a[0] + "\"");
+    }
+    for (const auto& u : units) {
+        if (a[1] == u.name) {
+            length.unit = u.unit;
+            if (u.unit == RunUnit::Frames && length.denominator != 1) {
+                return a.Fail("frames come whole");
+            }
+            return CheckRunLength(length, a.reason);
+        }
+    }
+    return a.Fail("the run unit is frames, ms, s or min, not \"" + a[1] + "\"");
+}
+
+// The first element of every path the state document has.
+static const char* const StateTopLevel[] = {
+    "frame", "tick_ms",          "player", "cash",      "clock", "screen", "blips",
+    "props", "models_requested", "sounds", "particles", "files", "faults"};
+
+static bool ParseExpect(const Args& a) {
+    Command* c = a.command;
+    c->word = a[0];
+    bool known = false;
+    for (const char* top : StateTopLevel) {
+        const std::string t = top;
+        known = known || c->word == t || c->word.compare(0, t.size() + 1, t + ".") == 0;
+    }
+    if (!known) {
+        return a.Fail("no state path \"" + c->word + "\"");
+    }
+    if (c->word.find("..") != std::string::npos || c->word.back() == '.') {
+        return a.Fail("empty part in the path \"" + c->word + "\"");
+    }
+    bool compareFound = false;
+    for (int i = 0; i < static_cast<int>(CompareNameCount); ++i) {
+        if (a[1] == CompareNames[i]) {
+            c->compare = static_cast<Compare>(i);
+            compareFound = true;
+        }
+    }
+    if (!compareFound) {
+        return a.Fail("unknown comparison \"" + a[1] + "\"");
+    }
+    const Token& value = a.words[3];
+    long long integer = 0;
+    char* end = nullptr;
+    if (value.quoted) {
+        c->value = value.text;
+    } else if (value.text == "true" || value.text == "false") {
+        c->value = value.text == "true";
+    } else if (value.text == "null") {
+        c->value = nullptr;
+    } else if (ParseInteger(value.text, LLONG_MIN, LLONG_MAX, &integer)) {
+        c->value = integer;
+    } else if (double d = std::strtod(value.text.c_str(), &end);
+               !value.text.empty() && *end == '\0' && std::isfinite(d)) {
+        c->value = d;
+    } else {
+        return a.Fail("the value must be a number, true, false, null or a \"string\", not " +
+                      value.text);
+    }
+    return true;
+}
+
+static const CommandSyntax Commands[] = {
+    {"plugin", Op::Plugin, 1, 1, ParsePluginName, true},
+    {"file", Op::File, 1, 1, ParseGameFile, false},
+    {"fps", Op::Fps, 1, 1, ParseFps, true},
+    {"boot", Op::Boot, 1, 1, ParseBoot, true},
+    {"player", Op::Player, 1, 1, ParsePlayer, false},
+    {"at", Op::AtCoords, 2, 5, ParseAt, false},
+    {"cash", Op::Cash, 2, 2, ParseCash, false},
+    {"health", Op::Health, 1, 1, ParseHealth, false},
+    {"maxhealth", Op::MaxHealth, 1, 1, ParseHealth, false},
+    {"wanted", Op::Wanted, 1, 1, ParseWanted, false},
+    {"vehicle", Op::Vehicle, 1, 1, ParseOnOff, false},
+    {"dead", Op::Dead, 1, 1, ParseOnOff, false},
+    {"arrested", Op::Arrested, 1, 1, ParseOnOff, false},
+    {"clock", Op::Clock, 1, 1, ParseClock, false},
+    {"date", Op::Date, 1, 1, ParseDate, false},
+    {"assets", Op::Assets, 1, 1, ParseAssets, false},
+    {"repeat", Op::Repeat, 1, 1, ParseOnOff, false},
+    {"resolution", Op::Resolution, 2, 2, ParseResolution, false},
+    {"gameversion", Op::GameVersion, 1, 1, ParseGameVersion, true},
+    {"readonly", Op::ReadOnly, 2, 2, ParseReadOnly, false},
+    {"down", Op::KeyDown, 1, 1, ParseKey, false},
+    {"up", Op::KeyUp, 1, 1, ParseKey, false},
+    {"tap", Op::KeyTap, 1, 1, ParseKey, false},
+    {"run", Op::Run, 2, 2, ParseRun, false},
+    {"expect", Op::Expect, 3, 3, ParseExpect, false},
+    {"picture", Op::Picture, 1, 1, ParsePictureName, false},
+    {"map", Op::Map, 1, 1, ParsePictureName, false},
+    {"invariants", Op::Invariants, 1, 1, ParseOnOff, true},
+};
+
+const CommandSyntax* FindCommand(const Token& word) {
+    for (const CommandSyntax& s : Commands) {
+        if (!word.quoted && word.text == s.name) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace scenario_syntax

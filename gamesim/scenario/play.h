@@ -1,0 +1,40 @@
+// What the runner's files share: the play in progress (the scenario, its options, the game and
+// the counts of checks), how a command is refused, how the timeline is told, and the commands
+// that write files: `file` and `readonly` in the game folder, `picture` and `map` in --out.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game.h"
+#include "soak/invariants.h"
+#include "scenario/runner.h"
+
+struct Play {
+    Play(const Scenario& s, const RunOptions& o, Game& g)
+        : scenario(s), options(o), game(g), gameDirectory(o.gameDirectory) {}
+    const Scenario& scenario;
+    const RunOptions& options;
+    Game& game;
+    std::string gameDirectory;
+    bool pluginsLoaded = false;
+    int expectations = 0;
+    int failures = 0;
+    std::unique_ptr<InvariantChecker> invariants;
+    std::string broken;  // the first broken invariant
+    std::string refusal; // why the latest command was refused
+};
+
+// A command that could not be carried out: the scenario's fault or the machine's, exit 2.
+int Refuse(Play& play, const Command& command, const std::string& reason);
+// A line of the timeline, unless the play is quiet.
+void Say(const Play& play, const std::string& text);
+
+int WriteGameFile(Play& play, const Command& command);
+int SetReadOnly(Play& play, const Command& command);
+int WritePicture(Play& play, const Command& command);
+
+// An `expect`: counted, and printed when it does not hold.
+void Check(Play& play, const Command& command);
+// The state file, the faults and the verdict: 0 when the play passed, 1 when it did not.
+int Finish(Play& play);

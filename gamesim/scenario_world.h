@@ -1,8 +1,0 @@
-// The world set-up the scenario runner does through more than one value (scenario_world.cpp).
-#pragma once
-
-#include "trigger_points.h"
-#include "world.h"
-
-void SetCash(World& world, int character, int amount);
-void StandAt(PlayerState& player, const TriggerPoint& point, const float* offset);

@@ -1,0 +1,176 @@
+// The invariant checker's frame: the native calls it watches, the keys the scenario presses, and
+// after every frame which menu is open and the checks of the other invariants_*.cpp files.
+#include "soak/invariants.h"
+
+#include "scenario/characters.h"
+#include "game.h"
+#include "soak/invariant_rules.h"
+#include "soak/model_leaks.h"
+#include "profile_text.h"
+#include "soak/save_files.h"
+#include "world.h"
+
+using namespace invariant_rules;
+
+InvariantChecker::InvariantChecker(Game& game) : game_(game) {
+    game_.SetCallObserver([this](const NativeCall& call) { ObserveCall(call); });
+}
+
+InvariantChecker::~InvariantChecker() {
+    game_.SetCallObserver(nullptr);
+}
+
+void InvariantChecker::PluginsLoaded() {
+    larderwick_ = game_.PluginIndexByName("Larderwick");
+    supperwell_ = game_.PluginIndexByName("Supperwell");
+    TakeFileSnapshot();
+    // The counts Larderwick starts with: the file it reads them from, found as Windows finds it.
+    const std::string& text = fileTexts_[LowerCaseName(StartingSaveFile(game_.GameDirectory()))];
+    for (int item = 0; item < 6; ++item) {
+        for (int c = 0; c < 3; ++c) {
+            counts_[c][item] = ProfileReadInt(text, Items[item].section, Characters[c].title, 0);
+        }
+    }
+    countsKnown_ = larderwick_ >= 0;
+    lastCallTick_[0] = lastCallTick_[1] = game_.Now();
+}
+
+void InvariantChecker::BeforeCommand(const Command& command) {
+    if (command.op == Op::File) {
+        FileCommand(command);
+        return;
+    }
+    const int vk = static_cast<int>(command.number[0]);
+    const int select = vk == VkNumpad5 ? 0 : vk == VkReturn ? 1 : -1;
+    if (select < 0) {
+        return;
+    }
+    if (command.op == Op::KeyDown || command.op == Op::KeyTap) {
+        selectDown_[select] = true;
+        // A tap lets its key go after its one frame, which AfterFrame still sees held.
+        selectTapped_[select] = command.op == Op::KeyTap;
+    } else if (command.op == Op::KeyUp) {
+        selectDown_[select] = false;
+    }
+}
+
+void InvariantChecker::Break(const std::string& what) {
+    if (broken_.empty()) {
+        broken_ = what;
+    }
+}
+
+// Larderwick's menu in the last completed frame, and its highlighted line when asked for (which
+// takes a copy of the whole menu: only at a purchase or a consumption).
+InvariantChecker::Menu InvariantChecker::LarderwickMenu(int* highlighted) const {
+    const ScreenFrame& frame = game_.world.lastFrame;
+    const std::string* title = nullptr;
+    std::size_t lines = 0;
+    if (larderwick_ < 0 || !MenuSummaryOf(frame, larderwick_, &title, &lines) || !title) {
+        return Menu::None;
+    }
+    if (highlighted) {
+        MenuView view;
+        MenuOf(frame, larderwick_, &view);
+        *highlighted = view.highlighted;
+    }
+    if (*title == "24/7") {
+        return Menu::Shop247;
+    }
+    if (*title == "Liquor Store") {
+        return Menu::ShopLiquor;
+    }
+    return *title == "SNACKS" ? Menu::Snacks : Menu::None;
+}
+
+void InvariantChecker::ObserveCall(const NativeCall& call) {
+    const int plugin = game_.CurrentIndex();
+    const bool ours = plugin >= 0 && (plugin == larderwick_ || plugin == supperwell_);
+    if (ours) {
+        lastCallTick_[plugin == larderwick_ ? 0 : 1] = game_.Now();
+    }
+    if (call.hash == Hash_STAT_SET_INT) {
+        for (int c = 0; c < 3; ++c) {
+            if (call.U32(0) != GameHash(Characters[c].cashStat)) {
+                continue;
+            }
+            const auto stat = game_.world.stats.find(call.U32(0));
+            const long long before = stat != game_.world.stats.end() ? stat->second : 0;
+            CashWritten(plugin, c, before, call.Int(1));
+        }
+    } else if (!ours) {
+        return;
+    } else if (plugin == supperwell_) {
+        SupperwellCall(call);
+    } else if (call.hash == Hash_IS_PED_IN_ANY_VEHICLE) {
+        // Larderwick asks this only once a unit has been taken for consumption.
+        int line = -1;
+        if (LarderwickMenu(&line) != Menu::Snacks) {
+            Break("Larderwick consumed an item without its inventory menu open");
+            return;
+        }
+        Consumed(line, call.Int(0));
+    } else if (call.hash == Hash_CREATE_OBJECT) {
+        lastPropTick_ = game_.Now();
+    } else if (call.hash == Hash_SET_ENTITY_HEALTH) {
+        LarderwickHealth(call);
+    } else {
+        LarderwickDrunkCall(call);
+    }
+}
+
+bool InvariantChecker::AfterFrame(std::string* broken) {
+    if (!game_.faults.empty()) {
+        Break("fault: " + game_.faults.front());
+    }
+    const std::uint32_t now = game_.TickOfFrame(game_.Frame() - 1);
+    for (int select = 0; select < 2; ++select) {
+        if (selectDown_[select]) {
+            lastSelectTick_ = now;
+            everSelected_ = true;
+        }
+        if (selectTapped_[select]) {
+            selectDown_[select] = selectTapped_[select] = false;
+        }
+    }
+    if (larderwick_ >= 0) {
+        const Menu menu = LarderwickMenu(nullptr);
+        // A menu opens when another one (or none) was there before. The inventory menu away
+        // for an item in hand comes back as the same menu.
+        if (menu != Menu::None) {
+            if (menu != menu_) {
+                menuOwner_ = CharacterOfModel(game_.world.player.model);
+                menuPed_ = game_.world.player.ped;
+                ++tally_.menusOpened;
+            }
+            menu_ = menu;
+            consuming_ = false;
+        } else if (!consuming_) {
+            menu_ = Menu::None;
+        }
+        if (menu == Menu::Snacks) {
+            CheckShownCounts();
+        }
+        CheckEffectOwed(menu == Menu::Snacks);
+        CheckSaves();
+        CheckDrunkEffects();
+        CheckProps(menu == Menu::Snacks);
+        CheckFrozen(menu == Menu::Shop247 || menu == Menu::ShopLiquor);
+    } else {
+        CheckFrozen(false);
+    }
+    if (supperwell_ >= 0) {
+        CheckServed();
+    }
+    CheckBlips();
+    CheckRunning();
+    const std::string leak = ModelLeftRequested(game_.world, larderwick_, supperwell_, consuming_);
+    if (!leak.empty()) {
+        Break(leak);
+    }
+    if (broken_.empty()) {
+        return true;
+    }
+    *broken = broken_;
+    return false;
+}

@@ -1,0 +1,199 @@
+// The soak's random player: a seeded generator of scenario commands (keys tapped and held,
+// chords, walks to and between the places, character switches, deaths, arrests, cash, clock,
+// assets and the settings file made read-only), drawn the same for a seed on every platform.
+#include "scenario/characters.h"
+#include "soak/session.h"
+
+namespace soak_internal {
+
+namespace {
+
+const char* const OtherModels[] = {"a_c_chop", "mp_m_freemode_01"};
+const char* const MenuKeys[] = {"NUMPAD5", "NUMPAD0", "NUMPAD8", "NUMPAD2", "RETURN",
+                                "BACK",    "ALT",     "LEFT",    "RIGHT"};
+struct PlaceKind {
+    const char* name;
+    int count;
+};
+const PlaceKind Places[] = {{"store", 19}, {"restaurant", 9}, {"fridge", 6}, {"motel", 7}};
+
+} // namespace
+
+// below zero. Sometimes another menu key or the short caption layout.
+void SoakSession::StartingFile() {
+    static const char* const Sections[] = {"PnQ", "Ego", "Met", "Eco", "Pis", "Smo"};
+    std::string text = "file Larderwick.ini\n";
+    if (random_.Chance(30)) {
+        static const char* const keys[][2] = {{"77", "M"}, {"74", "J"}, {"107", "107"}};
+        const auto& key = random_.Pick(keys);
+        menuKey_ = key[1];
+        text += std::string("[Options]\nMenuButton=") + key[0] + "\n";
+        text += random_.Chance(50) ? "ScreenType=2\n" : "";
+    }
+    if (options_.autoSave) { // in the one [Options] section: Windows reads only the first
+        text += (text.find("[Options]") == std::string::npos ? "[Options]\n" : "") +
+                std::string("AutoSave=1\n");
+    }
+    for (const char* section : Sections) {
+        text += std::string("[") + section + "]\n";
+        for (const CharacterNames& character : Characters) {
+            long long count = random_.Between(0, 10);
+            if (random_.Chance(5)) {
+                count = random_.Pick({11ll, 12ll, 25ll, -1ll, -3ll});
+            }
+            text += std::string(character.title) + "=" + std::to_string(count) + "\n";
+        }
+    }
+    Say(text + "end");
+}
+
+void SoakSession::AtPlace() {
+    const PlaceKind& kind = random_.Pick(Places);
+    std::string line =
+        std::string("at ") + kind.name + " " + std::to_string(random_.Between(1, kind.count));
+    const int roll = static_cast<int>(random_.Between(1, 10));
+    if (roll > 5) {
+        // Near the point, on either side of every range there is (0.6 m to 3 m).
+        const long long spread = roll > 8 ? 400 : 80;
+        for (int axis = 0; axis < 3; ++axis) {
+            line += ' ';
+            line += std::to_string(random_.Between(-spread, spread) / 100.0);
+        }
+    }
+    Say(line);
+}
+
+// Now and then another character, or another model, with a menu open.
+void SoakSession::SwitchNow(int percent) {
+    if (random_.Chance(percent)) {
+        Become(random_.Chance(80) ? random_.Pick(Characters).word : random_.Pick(OtherModels));
+    }
+}
+
+void SoakSession::Become(const std::string& model) {
+    model_ = model;
+    Say("player " + model);
+}
+
+void SoakSession::ShopVisit() {
+    Say(std::string("at store ") + std::to_string(random_.Between(1, 19)));
+    Run(random_.Between(1, 3));
+    Tap("E");
+    Run(random_.Between(9, 20));
+    for (long long n = random_.Between(1, 8); n > 0 && !Done(); --n) {
+        Tap(random_.Chance(60) ? "NUMPAD5" : random_.Pick(MenuKeys));
+        Run(random_.Between(9, 20));
+        SwitchNow(10);
+    }
+    if (random_.Chance(70)) {
+        Tap("NUMPAD0");
+    }
+}
+
+// A restaurant, a fridge or a motel, and E when there.
+void SoakSession::PlaceVisit() {
+    static const PlaceKind served[] = {{"restaurant", 9}, {"fridge", 6}, {"motel", 7}};
+    const PlaceKind& kind = random_.Pick(served);
+    Say(std::string("at ") + kind.name + " " + std::to_string(random_.Between(1, kind.count)));
+    Run(random_.Between(1, 30));
+    Tap("E");
+    Run(random_.Between(1, 600));
+}
+
+void SoakSession::SnackVisit() {
+    Tap(menuKey_);
+    Run(random_.Between(9, 20));
+    for (long long n = random_.Between(1, 5); n > 0 && !Done(); --n) {
+        SwitchNow(8);
+        if (random_.Chance(40)) {
+            Tap("NUMPAD5");
+            Run(random_.Between(9, 400));
+        } else {
+            Tap(random_.Pick(MenuKeys));
+            Run(random_.Between(9, 20));
+        }
+    }
+    if (random_.Chance(70)) {
+        Tap(menuKey_);
+    }
+}
+
+void SoakSession::OneAction() {
+    const int roll = static_cast<int>(random_.Between(1, 100));
+    if (roll <= 20) {
+        static const char* const keys[] = {"E",       "E",      "NUMPAD5",  "NUMPAD0",  "NUMPAD8",
+                                           "NUMPAD2", "RETURN", "BACK",     "ALT",      "LEFT",
+                                           "RIGHT",   "B",      "LCONTROL", "RCONTROL", "ESCAPE"};
+        Tap(random_.Chance(20) ? menuKey_ : random_.Pick(keys));
+    } else if (roll <= 24) {
+        Tap(std::to_string(random_.Between(1, 300))); // a stray key, or none at all
+    } else if (roll <= 30) {
+        static const char* const keys[] = {"NUMPAD5", "RETURN", "E", "LCONTROL", "RCONTROL", "B"};
+        Hold(random_.Chance(15) ? menuKey_ : random_.Pick(keys), random_.Between(1, 600));
+    } else if (roll <= 34) {
+        // The chords: save (Left Control + E) and the blips (Left Control + B).
+        const char* second = random_.Chance(65) ? "E" : "B";
+        Say("down LCONTROL");
+        Say(std::string("down ") + second);
+        Run(random_.Between(1, 90));
+        Say(std::string("up ") + second);
+        Say("up LCONTROL");
+    } else if (roll <= 46) {
+        AtPlace();
+    } else if (roll <= 48) {
+        Say(std::string("at ") + std::to_string(random_.Between(-3000, 3000)) + " " +
+            std::to_string(random_.Between(-3000, 3000)) + " " +
+            std::to_string(random_.Between(0, 100)));
+    } else if (roll <= 53) {
+        SwitchNow(100);
+    } else if (roll <= 57) {
+        // A switch in the very frame a menu key or E is let go.
+        const std::string key = random_.Chance(50) ? menuKey_ : "E";
+        Say("down " + key);
+        Run(random_.Between(1, 5));
+        Become(random_.Pick(Characters).word);
+        Say("up " + key);
+    } else if (roll <= 60) {
+        const bool dead = random_.Chance(50);
+        const std::string what = dead ? "dead" : "arrested";
+        Say(what + " on");
+        Run(random_.Between(1, 400));
+        Say(what + " off");
+        if (dead && random_.Chance(50)) {
+            Become(model_); // respawned: the same character as a new ped
+        }
+    } else if (roll <= 62) {
+        Say(std::string("wanted ") +
+            std::to_string(random_.Chance(60) ? 0 : random_.Between(1, 5)));
+    } else if (roll <= 64) {
+        Say(std::string("vehicle ") + (random_.Chance(50) ? "on" : "off"));
+    } else if (roll <= 68) {
+        const long long top = random_.Pick({8ll, 300ll, 5000ll});
+        Say(std::string("cash ") + random_.Pick(Characters).word + " " +
+            std::to_string(random_.Between(0, top)));
+    } else if (roll <= 70) {
+        Say(std::string("clock ") + std::to_string(random_.Between(0, 23)) + ":" +
+            std::to_string(random_.Between(10, 59)));
+    } else if (roll <= 71) {
+        Say(std::string("date ") + std::to_string(random_.Between(2013, 2030)) + "-" +
+            std::to_string(random_.Between(1, 12)) + "-" + std::to_string(random_.Between(1, 28)));
+    } else if (roll <= 73) {
+        Say(random_.Chance(25) ? "assets never"
+                               : std::string("assets ") + std::to_string(random_.Between(0, 40)));
+    } else if (roll <= 75) {
+        Say(std::string("readonly Larderwick.ini ") + (random_.Chance(50) ? "on" : "off"));
+    } else if (roll <= 77) {
+        Say(std::string("health ") + std::to_string(random_.Between(100, 200)));
+    } else if (roll <= 86) {
+        ShopVisit();
+    } else if (roll <= 93) {
+        SnackVisit();
+    } else if (roll <= 96) {
+        PlaceVisit();
+    } else {
+        Run(random_.Between(1, 900));
+    }
+    Run(random_.Chance(50) ? random_.Between(0, 3) : random_.Between(1, 120));
+}
+
+} // namespace soak_internal

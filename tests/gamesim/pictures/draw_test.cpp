@@ -1,0 +1,192 @@
+// The pictures read back pixel by pixel: rectangles where the natives put them, text laid out by
+// the game's own metrics (tab stops, centring, wrapping, outline), the map's blips and player.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <string>
+
+#include "pictures/draw.h"
+#include "text_metrics.h"
+
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+class Png {
+  public:
+    explicit Png(const std::string& path)
+        : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
+    ~Png() { cairo_surface_destroy(surface_); }
+    bool Ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+    int Width() const { return cairo_image_surface_get_width(surface_); }
+    int Height() const { return cairo_image_surface_get_height(surface_); }
+    Pixel At(int x, int y) const {
+        const unsigned char* row =
+            cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+        const unsigned v = reinterpret_cast<const unsigned*>(row)[x];
+        return {static_cast<int>((v >> 16) & 255), static_cast<int>((v >> 8) & 255),
+                static_cast<int>(v & 255)};
+    }
+    // Pixels of the box [x0, x1) x [y0, y1) that pass the test.
+    template <typename Test> int Count(int x0, int y0, int x1, int y1, Test test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                n += test(At(x, y)) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+
+  private:
+    cairo_surface_t* surface_;
+};
+
+bool Bright(Pixel p) {
+    return p.r > 200 && p.g > 200 && p.b > 200;
+}
+bool Dark(Pixel p) {
+    return p.r < 25 && p.g < 25 && p.b < 25;
+}
+
+std::string OutPath(const std::string& name) {
+    return std::string(::testing::TempDir()) + "gamesim_" + name + ".png";
+}
+
+std::string Screen(const World& world, const std::string& name) {
+    const std::string path = OutPath(name);
+    std::string error;
+    EXPECT_TRUE(WriteScreenPicture(world, path, &error)) << error;
+    return path;
+}
+
+TextDraw Text(const std::string& text, float x, float y, bool centre = false) {
+    TextDraw t;
+    t.text = text;
+    t.x = x;
+    t.y = y;
+    t.scale = 1.0f;
+    t.centre = centre;
+    return t;
+}
+
+} // namespace
+
+TEST(ScreenPicture, RectanglesAtTheirCentreAndSizeInTheWorldsResolution) {
+    World world;
+    world.screenWidth = 400;
+    world.screenHeight = 200;
+    RectDraw r;
+    r.x = 0.25f;
+    r.y = 0.5f;
+    r.w = 0.1f;
+    r.h = 0.2f;
+    r.colour = {255, 0, 0, 255};
+    world.lastFrame.rects.push_back(r);
+    Png png(Screen(world, "rect"));
+    ASSERT_TRUE(png.Ok());
+    EXPECT_EQ(png.Width(), 400);
+    EXPECT_EQ(png.Height(), 200);
+    const auto red = [](Pixel p) { return p.r == 255 && p.g == 0 && p.b == 0; };
+    // Spans x 80..120 and y 80..120.
+    EXPECT_EQ(png.Count(80, 80, 120, 120, red), 40 * 40);
+    EXPECT_EQ(png.Count(0, 0, 400, 80, red), 0);
+    EXPECT_EQ(png.Count(120, 0, 400, 200, red), 0);
+}
+
+// Text lies where the game's metrics say it does: a run of tabs leaves empty room up to the
+// tab stop the metrics give, and centred text spreads evenly around x.
+TEST(ScreenPicture, TextFollowsTheGamesMetrics) {
+    World world;
+    const int w = world.screenWidth, h = world.screenHeight;
+    const std::string tabbed = "A\t\t\t\tB";
+    world.lastFrame.texts.push_back(Text(tabbed, 0.0f, 0.1f));
+    world.lastFrame.texts.push_back(Text("MMMMMMMM", 0.5f, 0.5f, true));
+    Png png(Screen(world, "text"));
+    ASSERT_TRUE(png.Ok());
+
+    const int band0 = static_cast<int>(0.1f * h);
+    const int band1 = band0 + static_cast<int>(TextLineHeight(1.0f, 0) * h);
+    const int aEnd = static_cast<int>(CharAdvance(1.0f, 0) * w) + 2;
+    const int bStart = static_cast<int>(TextWidth("A\t\t\t\t", 0, 1.0f) * w);
+    const int bEnd = static_cast<int>(TextWidth(tabbed, 0, 1.0f) * w);
+    EXPECT_GT(png.Count(0, band0, aEnd, band1, Bright), 20);
+    EXPECT_EQ(png.Count(aEnd, band0, bStart - 1, band1, Bright), 0);
+    EXPECT_GT(png.Count(bStart, band0, bEnd, band1, Bright), 20);
+    EXPECT_EQ(png.Count(bEnd + 2, band0, w, band1, Bright), 0);
+
+    const int half = static_cast<int>(TextWidth("MMMMMMMM", 0, 1.0f) * w / 2);
+    const int top = h / 2, bottom = top + static_cast<int>(TextLineHeight(1.0f, 0) * h);
+    const int left = png.Count(w / 2 - half, top, w / 2, bottom, Bright);
+    const int right = png.Count(w / 2, top, w / 2 + half, bottom, Bright);
+    EXPECT_GT(left, 100);
+    EXPECT_NEAR(left, right, left / 5);
+    EXPECT_EQ(png.Count(0, top, w / 2 - half - 2, bottom, Bright), 0);
+    EXPECT_EQ(png.Count(w / 2 + half + 2, top, w, bottom, Bright), 0);
+}
+
+TEST(ScreenPicture, LongTextWrapsIntoAsManyLinesAsTheGameCounts) {
+    World world;
+    const int h = world.screenHeight;
+    TextDraw t =
+        Text("one two three four five six seven eight nine ten eleven twelve", 0.5f, 0.3f, true);
+    t.scale = 0.8f;
+    const int lines = TextLineCount(t.text, t.font, t.scale, t.x, true, t.wrapMin, t.wrapMax);
+    ASSERT_EQ(lines, 2); // the case needs a text that wraps once
+    world.lastFrame.texts.push_back(t);
+    Png png(Screen(world, "wrap"));
+    ASSERT_TRUE(png.Ok());
+    const int line = static_cast<int>(TextLineHeight(t.scale, t.font) * h);
+    const int top = static_cast<int>(t.y * h);
+    EXPECT_GT(png.Count(0, top, world.screenWidth, top + line, Bright), 100);
+    EXPECT_GT(png.Count(0, top + line, world.screenWidth, top + 2 * line, Bright), 100);
+    EXPECT_EQ(png.Count(0, top + 2 * line + 2, world.screenWidth, h, Bright), 0);
+}
+
+TEST(ScreenPicture, OutlineOnlyWhenSet) {
+    for (bool outline : {false, true}) {
+        World world;
+        TextDraw t = Text("Outline", 0.2f, 0.4f);
+        t.outline = outline;
+        world.lastFrame.texts.push_back(t);
+        Png png(Screen(world, outline ? "outline" : "plain"));
+        ASSERT_TRUE(png.Ok());
+        const int dark = png.Count(0, 0, png.Width(), png.Height(), Dark);
+        if (outline) {
+            EXPECT_GT(dark, 50);
+        } else {
+            EXPECT_EQ(dark, 0);
+        }
+    }
+}
+
+TEST(MapPicture, BlipsBySpriteAndThePlayer) {
+    World world;
+    BlipState store;
+    store.sprite = 52;
+    store.x = 0;
+    store.y = 0;
+    BlipState motel;
+    motel.sprite = 374;
+    motel.x = 1000;
+    motel.y = 2000;
+    world.blips = {store, motel};
+    world.player.x = -2000;
+    world.player.y = 5000;
+    const std::string path = OutPath("map");
+    std::string error;
+    ASSERT_TRUE(WriteMapPicture(world, path, &error)) << error;
+    Png png(path);
+    ASSERT_TRUE(png.Ok());
+    // 10 m a pixel, x from -4000 to the right, y from 8000 down.
+    const Pixel s = png.At(400, 800);
+    EXPECT_TRUE(s.g > s.r + 60 && s.g > s.b + 60) << s.r << " " << s.g << " " << s.b;
+    const Pixel m = png.At(500, 600);
+    EXPECT_TRUE(m.b > m.g + 60 && m.r > m.g + 30) << m.r << " " << m.g << " " << m.b;
+    const Pixel p = png.At(200, 300 - 12); // the pin stands above the player's point
+    EXPECT_TRUE(p.r > 180 && p.g < 60 && p.b < 60) << p.r << " " << p.g << " " << p.b;
+}

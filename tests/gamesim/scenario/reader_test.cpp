@@ -1,0 +1,368 @@
+// The scenario language as gamesim reads it: words and strings, every command's arguments, the
+// file blocks, and the messages a bad line gets.
+#include <gtest/gtest.h>
+
+#include "scenario/reader.h"
+
+static Scenario Parsed(const std::string& text) {
+    Scenario scenario;
+    ScenarioError error;
+    EXPECT_TRUE(ParseScenario("t.scn", text, &scenario, &error)) << error.Message();
+    return scenario;
+}
+
+static ScenarioError ParseError(const std::string& text) {
+    Scenario scenario;
+    ScenarioError error;
+    EXPECT_FALSE(ParseScenario("t.scn", text, &scenario, &error)) << text;
+    return error;
+}
+
+TEST(ScenarioStrings, EscapesCommentsAndBlanks) {
+    const struct {
+        const char* line;
+        Json value;
+    } cases[] = {
+        {R"(expect files.a = "tab\there")", "tab\there"},
+        {R"(expect files.a = "two\nlines")", "two\nlines"},
+        {R"(expect files.a = "crlf\r\n")", "crlf\r\n"},
+        {R"(expect files.a = "say \"hi\"")", "say \"hi\""},
+        {R"(expect files.a = "back\\slash")", "back\\slash"},
+        {R"(expect files.a = "# not a comment" # but this is)", "# not a comment"},
+        {"\texpect   files.a\t=  \"\"  ", ""},
+        {R"(expect files.a = "true")", "true"},
+        {"expect files.a = true", true},
+        {"expect files.a = null", nullptr},
+        {"expect files.a = -12", -12},
+        {"expect files.a = 33.96", 33.96},
+    };
+    for (const auto& c : cases) {
+        Scenario s = Parsed(c.line);
+        ASSERT_EQ(s.commands.size(), 1u) << c.line;
+        EXPECT_EQ(s.commands[0].value, c.value) << c.line;
+        EXPECT_EQ(s.commands[0].word, "files.a");
+    }
+}
+
+TEST(ScenarioCommands, ArgumentsAreReadIntoTheCommand) {
+    Scenario s = Parsed("# a play-through\n"
+                        "plugin Larderwick\n"
+                        "player franklin\n"
+                        "player a_c_chop\n"
+                        "at store 19 0 0 0.59\n"
+                        "at motel 1\n"
+                        "at -1.5 2 3e2\n"
+                        "cash trevor -40\n"
+                        "clock 23:59\n"
+                        "clock 06:05:07\n"
+                        "date 2014-02-29\n"
+                        "assets never\n"
+                        "tap NUMPAD5\n"
+                        "down lcontrol\n"
+                        "up 0x45\n"
+                        "run 1.5 s\n"
+                        "expect screen.menu.Larderwick.lines.2 contains \"Ego\"\n");
+    ASSERT_EQ(s.commands.size(), 16u);
+    const Command* c = s.commands.data();
+    EXPECT_EQ(c[0].op, Op::Plugin);
+    EXPECT_EQ(c[0].word, "Larderwick");
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].word, "player_one");
+    EXPECT_EQ(c[2].word, "a_c_chop");
+    EXPECT_EQ(c[3].op, Op::AtPoint);
+    EXPECT_EQ(c[3].word, "store");
+    EXPECT_EQ(c[3].number[0], 19);
+    EXPECT_FLOAT_EQ(c[3].offset[2], 0.59f);
+    EXPECT_EQ(c[4].op, Op::AtPoint);
+    EXPECT_EQ(c[4].offset[0], 0.0f);
+    EXPECT_EQ(c[5].op, Op::AtCoords);
+    EXPECT_FLOAT_EQ(c[5].offset[0], -1.5f);
+    EXPECT_FLOAT_EQ(c[5].offset[2], 300.0f);
+    EXPECT_EQ(c[6].number[0], 2);
+    EXPECT_EQ(c[6].number[1], -40);
+    EXPECT_EQ(c[7].number[0], 23);
+    EXPECT_EQ(c[7].number[1], 59);
+    EXPECT_EQ(c[7].number[2], 0);
+    EXPECT_EQ(c[8].number[2], 7);
+    EXPECT_EQ(c[9].number[0], 2014);
+    EXPECT_EQ(c[9].number[1], 2); // month as written; the runner makes it zero-based
+    EXPECT_EQ(c[9].number[2], 29);
+    EXPECT_EQ(c[10].number[0], -1);
+    EXPECT_EQ(c[11].op, Op::KeyTap);
+    EXPECT_EQ(c[11].number[0], 0x65);
+    EXPECT_EQ(c[12].number[0], 0xA2);
+    EXPECT_EQ(c[13].number[0], 0x45);
+    EXPECT_EQ(c[14].run.numerator, 15u);
+    EXPECT_EQ(c[14].run.denominator, 10u);
+    EXPECT_EQ(c[14].run.unit, RunUnit::Seconds);
+    EXPECT_EQ(c[15].compare, Compare::Contains);
+    EXPECT_EQ(c[15].source, "expect screen.menu.Larderwick.lines.2 contains \"Ego\"");
+}
+
+TEST(ScenarioCommands, FileBlockKeepsItsLinesAsWritten) {
+    Scenario s = Parsed("file Larderwick.ini\r\n"
+                        "[Options]\r\n"
+                        "  MenuButton = 78 ; # kept\r\n"
+                        "\r\n"
+                        "\"quoted\" \\t\r\n"
+                        "  end  \r\n"
+                        "file empty.ini\n"
+                        "end\n"
+                        "run 1 frames\n");
+    ASSERT_EQ(s.commands.size(), 3u);
+    EXPECT_EQ(s.commands[0].body,
+              (std::vector<std::string>{"[Options]", "  MenuButton = 78 ; # kept", "",
+                                        "\"quoted\" \\t"}));
+    EXPECT_TRUE(s.commands[1].body.empty());
+    EXPECT_EQ(s.commands[2].line, 9);
+}
+
+TEST(ScenarioCommands, KeyNames) {
+    const struct {
+        const char* name;
+        int code;
+    } cases[] = {
+        {"A", 0x41},        {"z", 0x5A},      {"0", 0x30},      {"9", 0x39},    {"NUMPAD0", 0x60},
+        {"numpad9", 0x69},  {"RETURN", 0x0D}, {"BACK", 0x08},   {"ALT", 0x12},  {"LCONTROL", 0xA2},
+        {"RCONTROL", 0xA3}, {"LEFT", 0x25},   {"RIGHT", 0x27},  {"UP", 0x26},   {"DOWN", 0x28},
+        {"ESCAPE", 0x1B},   {"69", 69},       {"255", 255},     {"0x0d", 0x0D}, {"00", 0},
+        {"300", 300},       {"-1", -1},       {"NUMPAD10", -1}, {"AB", -1},     {"0x10000", -1},
+        {"65536", -1},      {"", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(VirtualKeyByName(c.name), c.code) << c.name;
+    }
+}
+
+TEST(ScenarioCommands, RunLengthsRoundUpToWholeFrames) {
+    const struct {
+        std::uint64_t numerator, denominator;
+        RunUnit unit;
+        int fps;
+        std::uint64_t frames;
+    } cases[] = {
+        {7, 1, RunUnit::Frames, 60, 7},
+        {100, 1, RunUnit::Milliseconds, 60, 6},
+        {101, 1, RunUnit::Milliseconds, 60, 7},
+        {1, 1, RunUnit::Milliseconds, 60, 1},
+        {0, 1, RunUnit::Milliseconds, 60, 0},
+        {1, 1, RunUnit::Seconds, 60, 60},
+        {15, 10, RunUnit::Seconds, 30, 45},
+        {1, 3, RunUnit::Seconds, 60, 20},
+        {48, 1, RunUnit::Minutes, 60, 172800},
+        {500, 1, RunUnit::Milliseconds, 7, 4},
+        // The longest runs, at the highest frame rate: no overflow on the way.
+        {10000000000, 1, RunUnit::Frames, 1000, 10000000000},
+        {10000000, 1, RunUnit::Seconds, 1000, 10000000000},
+        {166666666666, 1000000, RunUnit::Minutes, 1000, 10000000000},
+        {9999999999999999, 1000000, RunUnit::Milliseconds, 1000, 10000000000},
+        {9999999999999999, 1000000, RunUnit::Milliseconds, 60, 600000000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunFrames(RunLength{c.numerator, c.denominator, c.unit}, c.fps), c.frames)
+            << c.numerator << "/" << c.denominator << " at " << c.fps;
+    }
+}
+
+TEST(ScenarioErrors, BadLinesNameTheirLineAndReason) {
+    const struct {
+        const char* text;
+        int line;
+        const char* reason;
+    } cases[] = {
+        {"\n\njump 3", 3, "unknown command \"jump\""},
+        {"expect files.a = \"open", 1, "closing quote"},
+        {"expect files.a = \"a\\q\"", 1, "unknown escape \\q"},
+        {"expect files.a = \"a\"b", 1, "followed by a blank"},
+        {"plugin La\"rder", 1, "quote inside a word"},
+        {"plugin", 1, "plugin takes 1 argument, not 0"},
+        {"plugin A B", 1, "not 2"},
+        {"run 1 frames\nplugin Larderwick", 2, "before the first run"},
+        {"plugin Larderwick\nplugin Supperwell\nplugin Larderwick", 3, "loaded already (line 1)"},
+        {"run 1 frames\nfps 30", 2, "before the first run"},
+        {"tap E\nboot 5", 2, "before the first run"},
+        {"fps 0", 1, "frame rate"},
+        {"at store 0", 1, "store number must be a whole number from 1 to 19"},
+        {"at store 20", 1, "1 to 19"},
+        {"at restaurant 10", 1, "1 to 9"},
+        {"at fridge 7", 1, "1 to 6"},
+        {"at motel 8", 1, "1 to 7"},
+        {"at store 1 0 0", 1, "optional offset"},
+        {"at store 1 0 0 x", 1, "offset must be three numbers"},
+        {"at shop 1 2", 1, "\"shop\" is neither a place kind nor a coordinate"},
+        {"cash lamar 5", 1, "michael, franklin or trevor"},
+        {"cash michael 5.5", 1, "the cash must be a whole number"},
+        {"clock 24:00", 1, "HH:MM"},
+        {"clock 12", 1, "HH:MM"},
+        {"date 2013-13-01", 1, "YYYY-MM-DD"},
+        {"date 2013-00-01", 1, "YYYY-MM-DD"},
+        {"wanted 6", 1, "wanted level"},
+        {"vehicle yes", 1, "on or off"},
+        {"readonly a.ini maybe", 1, "on or off"},
+        {"assets soon", 1, "asset delay"},
+        {"resolution 1280", 1, "resolution takes 2 arguments"},
+        {"tap F13", 1, "unknown key \"F13\""},
+        {"run 5", 1, "run takes 2 arguments"},
+        {"run 1.5 frames", 1, "frames come whole"},
+        {"run -1 s", 1, "must be a number"},
+        {"run 1 hours", 1, "frames, ms, s or min"},
+        {"expect helth = 200", 1, "no state path \"helth\""},
+        {"expect player..health = 200", 1, "empty part"},
+        {"expect player.health == 200", 1, "unknown comparison \"==\""},
+        {"expect player.model = player_one", 1, "\"string\", not player_one"},
+        {"file a.ini\nx=1\n", 1, "file a.ini has no end line"},
+        {"\"plugin\" Larderwick", 1, "unknown command"},
+        // A plug-in comes from the --plugins folder only; pictures stay in --out.
+        {"plugin ../x", 1, "bare name of a plug-in in the --plugins folder, not \"../x\""},
+        {"plugin /lib/x", 1, "bare name"},
+        {"plugin sub/Larderwick", 1, "bare name"},
+        {"plugin ..", 1, "bare name"},
+        {"plugin \"a\\\\b\"", 1, "bare name"},
+        {"plugin C:x", 1, "bare name"},
+        {"picture ../x", 1, "\"../x\" has a \"..\" part: names stay inside the --out folder"},
+        {"map /x", 1, "\"/x\" must be relative to the --out folder"},
+        {"picture shots/../../x", 1, "\"..\" part"},
+        {"map \"a\\\\b\"", 1, "backslash"},
+        {"date 1000000000-01-01", 1, "YYYY-MM-DD"},
+    };
+    for (const auto& c : cases) {
+        const ScenarioError error = ParseError(c.text);
+        EXPECT_EQ(error.line, c.line) << c.text;
+        EXPECT_NE(error.reason.find(c.reason), std::string::npos)
+            << c.text << "\n  reason: " << error.reason;
+        EXPECT_EQ(error.Message().rfind("t.scn:" + std::to_string(c.line) + ": ", 0), 0u);
+    }
+}
+
+TEST(ScenarioReading, ByteOrderMarkNulAndFarYears) {
+    // A UTF-8 byte-order mark at the top is skipped; anywhere else it is part of the line.
+    EXPECT_EQ(Parsed("\xEF\xBB\xBFrun 1 frames\n").commands.at(0).op, Op::Run);
+    EXPECT_NE(ParseError("run 1 frames\n\xEF\xBB\xBFrun 1 frames\n").reason.find("unknown command"),
+              std::string::npos);
+    // The game reads a model name as a C string: a NUL would cut it short.
+    const ScenarioError nul = ParseError(std::string("player \"a\0b\"", 12));
+    EXPECT_NE(nul.reason.find("a model name holds a NUL character"), std::string::npos)
+        << nul.reason;
+    // A night from 9999-12-31 is in 10000; a restart sets that date again.
+    const Command date = Parsed("date 10000-01-01").commands.at(0);
+    EXPECT_EQ(date.number[0], 10000);
+    EXPECT_EQ(Parsed("date 999999999-12-31").commands.at(0).number[0], 999999999);
+    EXPECT_EQ(Parsed("picture shots/store-1\nmap 02-map\nplugin Larder-wick_2.x").commands.size(),
+              3u);
+}
+
+// A plug-in named twice is found however far apart the lines are, and a long scenario (a soak's
+// or a long recording) is read line by line without comparing each line with every earlier one.
+TEST(ScenarioReading, PluginTwiceFarApart) {
+    std::string text = "plugin Larderwick\nplugin Supperwell\n";
+    for (int i = 0; i < 1000; ++i) {
+        text += "wanted 1\n";
+    }
+    text += "plugin Supperwell\n";
+    const ScenarioError error = ParseError(text);
+    EXPECT_EQ(error.line, 1003);
+    EXPECT_NE(error.reason.find("loaded already (line 2)"), std::string::npos) << error.reason;
+}
+
+TEST(ScenarioErrors, MissingFileIsReported) {
+    Scenario scenario;
+    ScenarioError error;
+    EXPECT_FALSE(LoadScenario("/nonexistent/x.scn", &scenario, &error));
+    EXPECT_EQ(error.Message(), "/nonexistent/x.scn: cannot read the file");
+}
+
+// `file` and `readonly` reach only the game folder and the folders below it, on Linux and on
+// Windows alike; anything else is refused when the scenario is read.
+TEST(ScenarioFileNames, StayInsideTheGameFolder) {
+    const struct {
+        const char* written; // as in a scenario: a word, or a string where it holds blanks
+        const char* reason;
+    } refused[] = {
+        {"../outside.txt", "\"..\" part"},
+        {"../../x", "\"..\" part"},
+        {"sub/../../x", "\"..\" part"},
+        {"sub/../a.ini", "\"..\" part"},
+        {"..", "\"..\" part"},
+        {"../", "\"..\" part"},
+        {"/tmp/x", "relative to the game folder"},
+        {"//server/share/x", "relative to the game folder"},
+        {R"(..\outside.txt)", "backslash"},
+        {R"(\Windows\x)", "backslash"},
+        {R"(\\?\C:\x)", "backslash"},
+        {"C:x", "colon"},
+        {"C:/x", "colon"},
+        {"a.ini:stream", "colon"},
+        {"sub//a.ini", "empty or \".\" part"},
+        {"sub/", "empty or \".\" part"},
+        {"./a.ini", "empty or \".\" part"},
+        {R"(".. /x")", "ending in a dot or a blank"},
+        {"sub./a.ini", "ending in a dot or a blank"},
+        {"a.ini.", "ending in a dot or a blank"},
+        {R"("a.ini ")", "ending in a dot or a blank"},
+        {"NUL", "device on Windows"},
+        {"nul.ini", "device on Windows"},
+        {"sub/Com1.txt", "device on Windows"},
+        {"lpt9", "device on Windows"},
+        {R"("con .ini")", "device on Windows"},
+        {"CONOUT$", "device on Windows"},
+        {R"("a\tb")", "control character"},
+    };
+    for (const auto& c : refused) {
+        for (const std::string& line : {"file " + std::string(c.written) + "\nend\n",
+                                        "readonly " + std::string(c.written) + " on\n"}) {
+            const ScenarioError error = ParseError(line);
+            EXPECT_EQ(error.line, 1) << line;
+            EXPECT_NE(error.reason.find(c.reason), std::string::npos)
+                << line << "\n  reason: " << error.reason;
+        }
+    }
+    // A NUL byte would end the name where it reaches the system, leaving "..".
+    const ScenarioError nul = ParseError(std::string("file ..\0x\nend\n", 14));
+    EXPECT_NE(nul.reason.find("control character"), std::string::npos) << nul.reason;
+
+    for (const char* name :
+         {"Larderwick.ini", "sub/a.ini", "sub/deeper/a.ini", ".hidden", "a..b.ini", "...a",
+          "with blank.ini", "CONSOLE.ini", "nul2", "COM10", "LPT", "sub.d/a"}) {
+        const Scenario s =
+            Parsed(std::string("file \"") + name + "\"\nend\nreadonly \"" + name + "\" off\n");
+        ASSERT_EQ(s.commands.size(), 2u) << name;
+        EXPECT_EQ(s.commands[0].word, name);
+        EXPECT_EQ(s.commands[1].word, name);
+    }
+}
+
+// A run lasts at most 10^10 frames, or 10^10 ms of game time in ms, s or min: as many frames at
+// 1000 fps. Longer amounts used to wrap around (`run 5124095576031 min` made 2,049 frames) or to
+// run for ever; now they are refused, however many digits they have.
+TEST(ScenarioErrors, RunsTooLongToPlay) {
+    const struct {
+        const char* length;
+        bool accepted;
+    } cases[] = {
+        {"10000000000 frames", true},
+        {"10000000001 frames", false},
+        {"10000000000 ms", true},
+        {"9999999999.999999 ms", true},
+        {"10000000000.000001 ms", false},
+        {"10000000 s", true},
+        {"10000000.001 s", false},
+        {"166666.666666 min", true},
+        {"166666.666667 min", false},
+        {"166667 min", false},
+        {"5124095576031 min", false},
+        {"10000000000000 ms", false},
+        {"307445734561826 min", false}, // times 60000 passes 2^64 by 8384
+        {"99999999999999999999999999999999 frames", false},
+        {"99999999999999999999999999999999.5 s", false},
+    };
+    for (const auto& c : cases) {
+        const std::string line = std::string("run ") + c.length;
+        if (c.accepted) {
+            EXPECT_EQ(Parsed(line).commands.size(), 1u) << line;
+            continue;
+        }
+        const ScenarioError error = ParseError(line);
+        EXPECT_NE(error.reason.find("the run is too long: "), std::string::npos)
+            << line << "\n  reason: " << error.reason;
+    }
+}
