@@ -4,8 +4,6 @@
 // so nothing has to be cleared between frames.
 #include "controls.h"
 
-#include <cctype>
-
 namespace {
 
 // The controls the game gives a key of the keyboard, for the keys the plug-ins' menus use.
@@ -26,23 +24,6 @@ constexpr KeyControls KeyboardControls[] = {
     {0x12, {19, -1}},   // Alt: INPUT_CHARACTER_WHEEL
     {0x09, {37, -1}},   // Tab: INPUT_SELECT_WEAPON
     {0x50, {199, -1}},  // P: INPUT_FRONTEND_PAUSE
-};
-
-struct ControlName {
-    const char* name;
-    int control;
-};
-// The controls the plug-ins read or disable and the controller's buttons, by name.
-constexpr ControlName ControlNames[] = {
-    {"CHARACTER_WHEEL", 19},  {"PHONE", 27},
-    {"SELECT_WEAPON", 37},    {"CONTEXT", 51},
-    {"FRONTEND_DOWN", 187},   {"FRONTEND_UP", 188},
-    {"FRONTEND_LEFT", 189},   {"FRONTEND_RIGHT", 190},
-    {"FRONTEND_PAUSE", 199},  {"FRONTEND_PAUSE_ALTERNATE", 200},
-    {"FRONTEND_ACCEPT", 201}, {"FRONTEND_CANCEL", 202},
-    {"FRONTEND_X", 203},      {"FRONTEND_Y", 204},
-    {"FRONTEND_LB", 205},     {"FRONTEND_RB", 206},
-    {"FRONTEND_LT", 207},     {"FRONTEND_RT", 208},
 };
 
 } // namespace
@@ -134,25 +115,4 @@ std::vector<int> ControlPad::DisabledIn(int group, std::uint64_t frame) const {
         }
     }
     return disabled;
-}
-
-int ControlPad::ControlByName(const std::string& name) {
-    std::string upper;
-    for (char c : name) {
-        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    if (upper.rfind("INPUT_", 0) == 0) {
-        upper.erase(0, 6);
-    }
-    for (const ControlName& row : ControlNames) {
-        if (upper == row.name) {
-            return row.control;
-        }
-    }
-    if (upper.empty() || upper.size() > 3 ||
-        upper.find_first_not_of("0123456789") != std::string::npos) {
-        return -1;
-    }
-    const int control = std::stoi(upper);
-    return ValidControl(control) ? control : -1;
 }

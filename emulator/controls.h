@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 class ControlPad {
@@ -35,9 +34,6 @@ class ControlPad {
     // For the state document: the controls down now, and those disabled in frame `frame`.
     std::vector<int> Down() const;
     std::vector<int> DisabledIn(int group, std::uint64_t frame) const;
-
-    // A control's index by its name without INPUT_ (any case), or by its number; -1 for none.
-    static int ControlByName(const std::string& name);
 
   private:
     struct Control {

@@ -185,6 +185,22 @@ int Perform(Play& play, const Command& c) {
         }
         game.KeyUp(n);
         break;
+    case Op::PadDown:
+        world.controls.Press(n, game.Frame(), ControlPad::Controller);
+        break;
+    case Op::PadUp:
+        world.controls.Release(n, game.Frame(), ControlPad::Controller);
+        break;
+    case Op::PadTap:
+        world.controls.Press(n, game.Frame(), ControlPad::Controller);
+        if (int status = LetFramesPass(play, 1)) {
+            return status;
+        }
+        world.controls.Release(n, game.Frame(), ControlPad::Controller);
+        break;
+    case Op::Device:
+        world.controls.SetDevice(c.flag ? ControlPad::Controller : ControlPad::Keyboard);
+        break;
     case Op::Run:
         return LetFramesPass(play, RunFrames(c.run, game.Fps()));
     case Op::Expect:
