@@ -235,7 +235,7 @@ static Json ParticlesArray(const Game& game) {
 
 // The device of the last input, the controls down, and per control group those disabled in the
 // last completed frame (disabling lasts one frame).
-static Json ControlsObject(const Game& game) {
+Json ControlsObject(const Game& game) {
     const ControlPad& pad = game.world.controls;
     static const char* const GroupNames[ControlPad::GroupCount] = {"player", "camera", "frontend"};
     Json disabled = Json::object();
