@@ -3,6 +3,7 @@
 // Owns placeDistance, wantedLevel and activeCharacter, which ActionStep reads a tick later.
 #include "cash_stat.h"
 #include "characters.h"
+#include "key_settings.h"
 #include "natives.h"
 #include "screen.h"
 #include "supperwell.h"
@@ -62,7 +63,7 @@ static void NoteActiveCharacter(Ped ped) {
 }
 
 static void ShowPrompt(const char* text) {
-    SetStatusLine(text);
+    SetKeyPrompt(text); // "Press E" names the key the player set
     DrawPrompt();
 }
 

@@ -86,6 +86,24 @@ static int NumpadCode(std::string_view text) {
     return digit >= '0' && digit <= '9' ? 0x60 + (digit - '0') : NoKeyCode;
 }
 
+std::string KeyNameOfCode(int code) {
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) {
+        return std::string(1, static_cast<char>(code));
+    }
+    if (code >= 0x60 && code <= 0x69) {
+        return "NUMPAD" + std::to_string(code - 0x60);
+    }
+    if (code >= 0x70 && code <= 0x87) {
+        return "F" + std::to_string(code - 0x6F);
+    }
+    for (const KeyName& key : KeyNames) {
+        if (key.code == code && code != KeyOff) {
+            return key.name;
+        }
+    }
+    return "key " + std::to_string(code);
+}
+
 int KeyCodeOfSetting(std::string_view text) {
     if (text.size() == 1) {
         const char c = Upper(text[0]);

@@ -2,6 +2,7 @@
 // name, turned into the code the key queries take. Pure: no host or Windows function.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The code a setting names, or NoKeyCode when it names none. A single letter or digit is that
@@ -11,3 +12,7 @@
 constexpr int NoKeyCode = -1;
 constexpr int KeyOff = 0;
 int KeyCodeOfSetting(std::string_view text);
+
+// The name a prompt shows for a key: a letter or digit as itself, any other key by the first name
+// of it in the table (SPACE, NUMPAD5, F5), or its code.
+std::string KeyNameOfCode(int code);

@@ -8,6 +8,7 @@
 #include "key_names.h"
 #include "keys.h"
 #include "log.h"
+#include "screen.h"
 
 KeyBindings keyBindings = {
     VkE,
@@ -108,6 +109,21 @@ void LoadKeySettings(const char* path) {
                 (controllerMode ? ": the controller works the plug-in beside the keyboard"
                                 : " is neither 0 nor 1: keyboard only"));
     }
+}
+
+void SetKeyPrompt(const char* text) {
+    constexpr std::string_view KeyWord = "Press E ";
+    if (keyBindings.interact == VkE ||
+        std::string_view(text).substr(0, KeyWord.size()) != KeyWord) {
+        SetStatusLine(text);
+        return;
+    }
+    // Kept from tick to tick, so a prompt shown every tick reuses its room.
+    static std::string prompt;
+    prompt.assign("Press ");
+    prompt += KeyNameOfCode(keyBindings.interact);
+    prompt += text + KeyWord.size() - 1;
+    SetStatusLine(prompt);
 }
 
 bool AnyKeyHeld(const int* codes, int count) {

@@ -35,6 +35,10 @@ extern bool controllerMode; // [Options] Controller=1
 // (or no control) is logged and the default kept; a value set is logged as it was taken.
 void LoadKeySettings(const char* path);
 
+// The StatusLine for a prompt that names the interact key ("Press E to shop."): as written while
+// the key is E, else with the key's own name in place of the E.
+void SetKeyPrompt(const char* text);
+
 // KeyHeld and AsyncKeyDown over a key and its alternatives, asked in order until one answers
 // true; a switched-off key is not asked.
 bool AnyKeyHeld(const int* codes, int count);

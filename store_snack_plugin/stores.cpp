@@ -57,7 +57,7 @@ static Blip storeBlips[StoreCount];
 static void OfferShop(int wanted, bool* shopOffered, bool* otherKindOffered) {
     *otherKindOffered = false;
     if (wanted == 0) {
-        SetStatusLine("Press E to shop.");
+        SetKeyPrompt("Press E to shop.");
         *shopOffered = true;
     } else {
         // A flag raised before the police came stays up: the shop still opens.

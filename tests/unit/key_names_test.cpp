@@ -60,4 +60,16 @@ TEST(KeyNames, EachValueNamesItsKeyOrNone) {
     }
 }
 
+TEST(KeyNames, PromptsNameAKeyAsASettingWould) {
+    const KeyCase names[] = {{"F", 0x46},       {"7", 0x37},        {"SPACE", 0x20},
+                             {"NUMPAD5", 0x65}, {"F5", 0x74},       {"RETURN", 0x0D},
+                             {"BACK", 0x08},    {"LCONTROL", 0xA2}, {"key 7", 7}};
+    for (const KeyCase& c : names) {
+        EXPECT_EQ(KeyNameOfCode(c.code), c.text) << c.code;
+        if (c.code != 7) {
+            EXPECT_EQ(KeyCodeOfSetting(KeyNameOfCode(c.code)), c.code) << c.code;
+        }
+    }
+}
+
 } // namespace
