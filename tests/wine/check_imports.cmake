@@ -63,8 +63,8 @@ if(NOT hostCount EQUAL 9)
 endif()
 
 set(ownAllowed_kernel32.dll GetTickCount GetPrivateProfileIntA GetPrivateProfileStringA
-    WritePrivateProfileStringA
-    GetEnvironmentVariableA CreateDirectoryA GetFileAttributesExA CreateFileA WriteFile)
+    WritePrivateProfileStringA GetEnvironmentVariableA CreateDirectoryA GetFileAttributesExA
+    CreateFileA WriteFile)
 set(ownAllowed_user32.dll GetAsyncKeyState)
 set(ownAllowed_msvcrt.dll "")
 set(ownAllowed_scripthookv.dll ${hostNames})
