@@ -153,6 +153,20 @@ BENCHMARK_CAPTURE(BM_Idle, Supperwell, std::vector<std::string>{"Supperwell"}, 2
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Idle, Both, BothPlugins, 3)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// `bench` timed in turns with `idle`, both plug-ins idle, and its allocations counted.
+void TimeAgainstIdle(benchmark::State& state, BenchGame& bench, BenchGame& idle) {
+    Timing t;
+    for (auto _ : state) {
+        const double seconds = Seconds(bench, Batch);
+        state.SetIterationTime(seconds);
+        t.caseSeconds += seconds;
+        t.referenceSeconds += Seconds(idle, Batch);
+        t.frames += Batch;
+    }
+    Report(state, t, "idle");
+    ReportAllocations(state, bench);
+}
+
 // Both plug-ins idle with the controller mode on, against both idle without it: the device of
 // the last input asked each tick, and with the controller's last input the controls read.
 void BM_IdleController(benchmark::State& state, bool controllerLast) {
@@ -176,16 +190,7 @@ void BM_IdleController(benchmark::State& state, bool controllerLast) {
                                                          : ControlPad::Keyboard);
     bench.Run(30);
     idle.Run(30);
-    Timing t;
-    for (auto _ : state) {
-        const double seconds = Seconds(bench, Batch);
-        state.SetIterationTime(seconds);
-        t.caseSeconds += seconds;
-        t.referenceSeconds += Seconds(idle, Batch);
-        t.frames += Batch;
-    }
-    Report(state, t, "idle");
-    ReportAllocations(state, bench);
+    TimeAgainstIdle(state, bench, idle);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
 }
@@ -214,16 +219,7 @@ void BM_Menu(benchmark::State& state, int key, std::string title) {
         state.SkipWithError(("no " + title + " menu on screen").c_str());
         return;
     }
-    Timing t;
-    for (auto _ : state) {
-        const double seconds = Seconds(bench, Batch);
-        state.SetIterationTime(seconds);
-        t.caseSeconds += seconds;
-        t.referenceSeconds += Seconds(idle, Batch);
-        t.frames += Batch;
-    }
-    Report(state, t, "idle");
-    ReportAllocations(state, bench);
+    TimeAgainstIdle(state, bench, idle);
 }
 BENCHMARK_CAPTURE(BM_Menu, Shop, VkE, "24/7")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Menu, Inventory, VkN, "SNACKS")
