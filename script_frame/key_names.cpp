@@ -86,22 +86,25 @@ static int NumpadCode(std::string_view text) {
     return digit >= '0' && digit <= '9' ? 0x60 + (digit - '0') : NoKeyCode;
 }
 
+// Names are put together by appending: GCC 12 warns of an overlap that cannot happen in
+// "F" + std::to_string(n) at -O3.
 std::string KeyNameOfCode(int code) {
+    std::string name;
     if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) {
-        return std::string(1, static_cast<char>(code));
-    }
-    if (code >= 0x60 && code <= 0x69) {
-        return "NUMPAD" + std::to_string(code - 0x60);
-    }
-    if (code >= 0x70 && code <= 0x87) {
-        return "F" + std::to_string(code - 0x6F);
-    }
-    for (const KeyName& key : KeyNames) {
-        if (key.code == code && code != KeyOff) {
-            return key.name;
+        name.push_back(static_cast<char>(code));
+    } else if (code >= 0x60 && code <= 0x69) {
+        name.append("NUMPAD").append(std::to_string(code - 0x60));
+    } else if (code >= 0x70 && code <= 0x87) {
+        name.append("F").append(std::to_string(code - 0x6F));
+    } else {
+        for (const KeyName& key : KeyNames) {
+            if (key.code == code && code != KeyOff) {
+                return key.name;
+            }
         }
+        name.append("key ").append(std::to_string(code));
     }
-    return "key " + std::to_string(code);
+    return name;
 }
 
 int KeyCodeOfSetting(std::string_view text) {
