@@ -24,10 +24,11 @@
 namespace fs = std::filesystem;
 
 // The text GetPrivateProfileStringA reads, in hexadecimal so that any byte passes the comparison.
-static void PrintStringRead(const char* name, const ProfileReadCase& c, const char* path) {
+static void PrintStringRead(const char* name, const char* section, const char* key,
+                            const char* path) {
     char buffer[64] = {};
     const DWORD length =
-        GetPrivateProfileStringA(c.section, c.key, "(default)", buffer, sizeof buffer, path);
+        GetPrivateProfileStringA(section, key, "(default)", buffer, sizeof buffer, path);
     std::printf("string\t%s\t%lu:", name, static_cast<unsigned long>(length));
     for (DWORD i = 0; i < length; ++i) {
         std::printf("%02x", static_cast<unsigned char>(buffer[i]));
@@ -64,7 +65,7 @@ int main() {
         const int value =
             static_cast<int>(GetPrivateProfileIntA(c.section, c.key, c.defaultValue, path.c_str()));
         std::printf("%s\t%d\t%d\t%d\n", c.name, value, c.expected, WineValue(c));
-        PrintStringRead(c.name, c, path.c_str());
+        PrintStringRead(c.name, c.section, c.key, path.c_str());
     }
 
     const struct {
@@ -74,6 +75,7 @@ int main() {
     for (const auto& m : missing) {
         const int value = static_cast<int>(GetPrivateProfileIntA("PnQ", "Michael", 9, m.path));
         std::printf("%s\t%d\t9\t9\n", m.name, value);
+        PrintStringRead(m.name, "PnQ", "Michael", m.path);
     }
 
     fs::current_path(startedIn);
