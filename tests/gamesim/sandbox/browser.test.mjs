@@ -227,6 +227,12 @@ test("gamepad in controller mode: the d-pad shops, A buys, B closes, the menu's 
                         "pad down FRONTEND_ACCEPT", "pad up FRONTEND_CANCEL"]) {
       assert.ok(lines.includes(`\n${line}\n`), `the recording holds "${line}":\n${lines}`);
     }
+    // The recording, controller and all, replays as a scenario that passes.
+    const file = path.join(out, "gamepad.scn");
+    writeFileSync(file, await (await fetch(`${server.address}api/recording`)).text());
+    const replay = await runGamesim(["run", file, "--quiet"]);
+    assert.equal(replay.status, 0, replay.out + replay.err);
+    assert.match(replay.out, /gamepad\.scn: passed/);
   }, undefined, stubGamepad));
 
 test("recorded play downloads as a scenario that gamesim run passes", { timeout: 90000 }, () =>
