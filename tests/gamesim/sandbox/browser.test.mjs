@@ -10,6 +10,7 @@ import path from "node:path";
 import { chromium } from "playwright-core";
 import { post, recorded, runGamesim, startServer } from "./serve.mjs";
 import { drawn, until, waitFor } from "./page_waits.mjs";
+import { pressButton, stubGamepad } from "./gamepad_stub.mjs";
 
 const out = process.env.SANDBOX_OUT || "sandbox-out";
 mkdirSync(out, { recursive: true });
@@ -171,28 +172,6 @@ test("meal at a restaurant: a fade, and the clock half an hour on", { timeout: 6
     assert.ok(passed >= 30 && passed <= 36, `the clock moved ${passed} minutes`);
     assert.equal(after.cash.michael, at.cash.michael - 5);
   }));
-
-// A gamepad in the standard mapping that the test presses: the page reads it through
-// navigator.getGamepads as it reads a real one.
-function stubGamepad() {
-  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
-  window.testGamepad = { id: "Test pad (standard mapping)", index: 0, connected: true,
-                         mapping: "standard", buttons, axes: [0, 0, 0, 0], timestamp: 0 };
-  navigator.getGamepads = () => [window.testGamepad, null, null, null];
-}
-
-// A button pressed until the game has its control down, then let go.
-async function pressButton(page, button, control) {
-  const set = (pressed) => page.evaluate(([b, p]) => {
-    window.testGamepad.buttons[b].pressed = p;
-    window.testGamepad.buttons[b].value = p ? 1 : 0;
-  }, [button, pressed]);
-  await set(true);
-  await until(page, (c) => window.sandbox.state.controls.down.includes(c), control);
-  await set(false);
-  await until(page, (c) => !window.sandbox.state.controls.down.includes(c), control);
-  await page.waitForTimeout(250);
-}
 
 const statusText = (page) => page.locator("#status").innerText();
 
