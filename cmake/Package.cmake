@@ -1,8 +1,9 @@
 # The players' zip (cmake --build --preset windows --target package): the two .asi files, the
-# commented sample Larderwick.ini and the players' readme (with the version), the text files with Windows line
-# endings for Notepad. Our ScriptHookV.dll double and gamesim.exe are never part of it.
+# commented samples Larderwick.ini and Supperwell.ini and the players' readme (with the version),
+# the text files with Windows line endings for Notepad. Our ScriptHookV.dll double and
+# gamesim.exe are never part of it.
 set(LW_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
-foreach(name Larderwick.ini README.txt)
+foreach(name Larderwick.ini Supperwell.ini README.txt)
     set(source ${CMAKE_SOURCE_DIR}/dist/${name})
     file(READ ${source} text)
     # The readme names the project's version.

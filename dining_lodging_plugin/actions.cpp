@@ -2,8 +2,10 @@
 // night, paid and passed behind a fade with the player held still, or a free snack from the
 // fridge. Owns promptVisible; writes the cash, the player's health and the clock and date.
 #include "cash_stat.h"
+#include "key_settings.h"
 #include "keys.h"
 #include "natives.h"
+#include "pad.h"
 #include "screen.h"
 #include "supperwell.h"
 
@@ -117,7 +119,9 @@ static void EatFromFridge(Ped ped) {
 void ActionStep() {
     // E is asked every tick, wherever the player is: a press left unasked (the horn in a car,
     // a key pressed far from any place) would otherwise still count on arriving at a place.
-    const bool ePressed = AsyncKeyDown(VkE);
+    // The context control held counts as E held.
+    const bool ePressed = AsyncKeyDown(keyBindings.interact) ||
+                          (padThisTick && PadPressed(PlayerControlGroup, ControlContext));
     const Ped ped = PLAYER_PED_ID();
     if (IS_PED_IN_ANY_VEHICLE(ped, false)) {
         return; // whatever is on screen stays as it is

@@ -2,14 +2,17 @@
 // markers, and the per-tick steps in their order; it alone calls into the other files. Owns the
 // blip handles, blipsEnabled and blipsApplied.
 #include "host.h"
+#include "key_settings.h"
 #include "keys.h"
 #include "log.h"
 #include "natives.h"
+#include "pad.h"
 #include "supperwell.h"
 
 static Blip blipHandles[BlipPlaceCount];
 static bool blipsEnabled = true;
 static bool blipsApplied = true;
+bool padThisTick = false;
 
 // Shown on the main map and the minimap, so a waypoint can be set on a place.
 constexpr int BlipDisplayBothMaps = 2;
@@ -44,9 +47,9 @@ static void RemovePlaceBlips() {
 // are asked every tick: a Control press left unasked from long ago would otherwise still count
 // when B alone is pressed later.
 static void BlipToggleStep() {
-    const bool bDown = AsyncKeyDown(VkB);
-    const bool controlDown = AsyncKeyDown(VkLeftControl);
-    if (bDown && controlDown) {
+    const bool bDown = AsyncKeyDown(keyBindings.blips);
+    const bool controlDown = AsyncKeyDown(keyBindings.blipsModifier);
+    if ((bDown && controlDown) || (padThisTick && PadComboJustPressed(padBindings.blips))) {
         blipsApplied = false;
         blipsEnabled = !blipsEnabled;
         scriptWait(ToggleRestMs);
@@ -75,9 +78,11 @@ static void DrawPlaceMarkers() {
 
 void PluginMain() {
     StartLog("Supperwell");
+    LoadKeySettings(".\\Supperwell.ini"); // optional: without it, today's keys
     ForgetPlaceDistances();
     CreatePlaceBlips();
     while (true) {
+        padThisTick = PadInUse();
         ActionStep();
         BlipToggleStep();
         DrawPlaceMarkers();

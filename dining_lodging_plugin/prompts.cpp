@@ -2,6 +2,7 @@
 // the player stands at. The one guarded way Supperwell draws the StatusLine: only while
 // ActionStep holds promptVisible raised.
 #include "cash_stat.h"
+#include "key_settings.h"
 #include "natives.h"
 #include "screen.h"
 #include "supperwell.h"
@@ -14,7 +15,7 @@ static void DrawPrompt() {
 }
 
 static void ShowPrompt(const char* text) {
-    SetStatusLine(text);
+    SetKeyPrompt(text); // "Press E" names the key the player set
     DrawPrompt();
 }
 

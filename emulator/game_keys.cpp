@@ -28,6 +28,7 @@ void Game::KeyDown(int vk) {
             key.pressedSinceAsked = true;
             key.nextRepeat = now_ + 500;
             keysDown_[vk / 64] |= std::uint64_t{1} << (vk % 64);
+            world.controls.KeyboardKey(vk, true, frame_);
         }
     }
     DeliverKey(vk, wasDown, false);
@@ -35,6 +36,9 @@ void Game::KeyDown(int vk) {
 
 void Game::KeyUp(int vk) {
     if (vk >= 0 && vk < 256) {
+        if (keys_[vk].down) {
+            world.controls.KeyboardKey(vk, false, frame_);
+        }
         keys_[vk].down = false;
         keysDown_[vk / 64] &= ~(std::uint64_t{1} << (vk % 64));
     }

@@ -135,9 +135,16 @@ void Native_SET_CURRENT_PED_WEAPON(const NativeCall& call) {
     }
 }
 
+// Every control of the group, for the current frame only.
 void Native_DISABLE_ALL_CONTROL_ACTIONS(const NativeCall& call) {
-    // Lasts for the current frame only; nothing else of the emulated game reads controls.
-    (void)call.Int(0);
+    const int group = call.Int(0);
+    if (!ControlPad::ValidGroup(group)) {
+        G().Fault("DISABLE_ALL_CONTROL_ACTIONS given control group " + std::to_string(group));
+        return;
+    }
+    for (int control = 0; control < ControlPad::ControlCount; ++control) {
+        W().controls.Disable(group, control, G().Frame());
+    }
 }
 
 void Native_GET_HASH_KEY(const NativeCall& call) {

@@ -169,6 +169,23 @@ int ProfileDocument::ReadInt(std::string_view section, std::string_view key, int
         defaultValue);
 }
 
+bool ProfileDocument::ReadString(std::string_view section, std::string_view key,
+                                 std::string& value) {
+    const std::size_t index = FindSection(section);
+    if (index == none)
+        return false;
+    const std::size_t begin = FindKey(KeysOf(index), key);
+    if (begin == none)
+        return false;
+    const ProfileLine line = ParseProfileLine(text_, begin);
+    std::string_view text =
+        std::string_view(text_).substr(line.valueBegin, line.valueEnd - line.valueBegin);
+    if (text.size() >= 2 && (text[0] == '"' || text[0] == '\'') && text.back() == text[0])
+        text = text.substr(1, text.size() - 2);
+    value.assign(text);
+    return true;
+}
+
 void ProfileDocument::Splice(std::size_t at, std::size_t length, const std::string& with) {
     text_.replace(at, length, with);
     firstChanged_ = std::min(firstChanged_, at);

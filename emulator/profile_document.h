@@ -29,6 +29,9 @@ class ProfileDocument {
     // GetPrivateProfileIntA: only the first section of a name is searched, and the first key of
     // a name in it wins. defaultValue when the section or key is missing or the value empty.
     int ReadInt(std::string_view section, std::string_view key, int defaultValue);
+    // GetPrivateProfileStringA's value: trimmed, one pair of enclosing quotes dropped; false
+    // when the section or key is missing.
+    bool ReadString(std::string_view section, std::string_view key, std::string& value);
 
     // WritePrivateProfileStringA: a missing section is appended, a missing key added after the
     // section's last key, an existing key's line rewritten; every other byte stays as it was.

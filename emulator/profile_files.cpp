@@ -125,6 +125,19 @@ int ProfileFileReadInt(const std::string& gameDir, const char* section, const ch
     return document != nullptr ? document->ReadInt(section, key, defaultValue) : defaultValue;
 }
 
+std::string ProfileFileReadString(const std::string& gameDir, const char* section, const char* key,
+                                  const char* defaultText, const char* path) {
+    const std::string fallback = defaultText != nullptr ? defaultText : "";
+    GameFile file;
+    if (section == nullptr || key == nullptr || !FindGameFile(gameDir, path, file))
+        return fallback;
+    ProfileDocument* document = OpenCachedProfile(file.path.string());
+    std::string value;
+    if (document == nullptr || !document->ReadString(section, key, value))
+        return fallback;
+    return value;
+}
+
 bool ProfileFileWrite(const std::string& gameDir, const char* section, const char* key,
                       const char* text, const char* path, std::string& writtenName) {
     writtenName.clear();

@@ -30,6 +30,11 @@ bool MayWriteFile(const std::string& diskPath);
 int ProfileFileReadInt(const std::string& gameDir, const char* section, const char* key,
                        int defaultValue, const char* path);
 
+// GetPrivateProfileStringA on the files of gameDir: the value, or defaultText when the file,
+// section or key is missing.
+std::string ProfileFileReadString(const std::string& gameDir, const char* section, const char* key,
+                                  const char* defaultText, const char* path);
+
 // WritePrivateProfileStringA on the files of gameDir: a null text deletes the key, a null key
 // the section. True when it succeeded; writtenName is then the file's name in gameDir, or ""
 // when nothing needed writing.

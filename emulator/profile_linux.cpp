@@ -15,6 +15,25 @@ extern "C" unsigned GetPrivateProfileIntA(const char* section, const char* key, 
         ProfileFileReadInt(currentGame->GameDirectory(), section, key, defaultValue, path));
 }
 
+// Only the form the plug-ins use: one section and key (no listing of names). The value is cut
+// to the buffer, always ended by a NUL; the result counts the characters copied.
+extern "C" DWORD GetPrivateProfileStringA(const char* section, const char* key,
+                                          const char* defaultText, char* buffer, DWORD size,
+                                          const char* path) {
+    if (buffer == nullptr || size == 0)
+        return 0;
+    std::string value = defaultText != nullptr ? defaultText : "";
+    if (currentGame != nullptr) {
+        const CountedAsGame platformWork;
+        value =
+            ProfileFileReadString(currentGame->GameDirectory(), section, key, defaultText, path);
+    }
+    const std::size_t copied = value.size() < size - 1 ? value.size() : size - 1;
+    value.copy(buffer, copied);
+    buffer[copied] = '\0';
+    return static_cast<DWORD>(copied);
+}
+
 extern "C" int WritePrivateProfileStringA(const char* section, const char* key, const char* text,
                                           const char* path) {
     if (currentGame == nullptr)

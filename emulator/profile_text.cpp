@@ -10,6 +10,13 @@ int ProfileReadInt(const std::string& fileText, const std::string& section, cons
     return document.ReadInt(section, key, defaultValue);
 }
 
+std::string ProfileReadString(const std::string& fileText, const std::string& section,
+                              const std::string& key, const std::string& defaultText) {
+    ProfileDocument document(fileText);
+    std::string value;
+    return document.ReadString(section, key, value) ? value : defaultText;
+}
+
 std::string ProfileWriteString(const std::string& fileText, const std::string& section,
                                const std::string& key, const std::string& value) {
     ProfileDocument document(fileText);

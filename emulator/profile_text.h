@@ -13,6 +13,11 @@
 int ProfileReadInt(const std::string& fileText, const std::string& section, const std::string& key,
                    int defaultValue);
 
+// The key's value read as GetPrivateProfileStringA does (trimmed, one pair of enclosing quotes
+// dropped), or defaultText when the section or key is missing.
+std::string ProfileReadString(const std::string& fileText, const std::string& section,
+                              const std::string& key, const std::string& defaultText);
+
 // The file text after setting section/key to value: a missing section is appended, a missing
 // key added after the section's last key, an existing key's line rewritten; every other byte
 // stays as it was. An empty fileText stands for a new file.

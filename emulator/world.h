@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "controls.h"
+
 struct Colour {
     int r = 0, g = 0, b = 0, a = 255;
 };
@@ -127,6 +129,7 @@ enum class Fade { In, FadingOut, Out, FadingIn };
 
 struct World {
     PlayerState player;
+    ControlPad controls;
     std::map<std::uint32_t, int> stats; // integer statistics by hash
     GameClock clock;
     Fade fade = Fade::In;

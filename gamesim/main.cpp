@@ -6,6 +6,7 @@
 //                           [--out DIR] [--quiet] [--invariants] [--stats]
 //   gamesim tour [--out DIR]
 //   gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR] [--keep] [--autosave]
+//                [--controls]
 //   gamesim serve [--port N] [--plugins DIR] [--dir GAMEDIR] [PLUGIN...]
 //
 // Defaults: plug-ins from the folder of this executable; a new temporary game folder per
@@ -32,7 +33,7 @@ static const char* const Usage =
     "                   [--trace FILE] [--out DIR] [--quiet] [--invariants] [--stats]\n"
     "       gamesim tour [--out DIR]\n"
     "       gamesim soak [--seed S] [--frames N] [--plugins DIR] [--out DIR] [--keep] "
-    "[--autosave]\n"
+    "[--autosave] [--controls]\n"
     "       gamesim serve [--port N] [--plugins DIR] [--dir GAMEDIR] [PLUGIN...]\n";
 
 static int UsageError(const std::string& reason) {
@@ -68,8 +69,10 @@ static int Soak(int argc, char** argv) {
     options.outDirectory = ".";
     for (int i = 2; i < argc; ++i) {
         const std::string word = argv[i];
-        if (word == "--keep" || word == "--autosave") {
-            (word == "--keep" ? options.keep : options.autoSave) = true;
+        if (word == "--keep" || word == "--autosave" || word == "--controls") {
+            (word == "--keep"       ? options.keep
+             : word == "--autosave" ? options.autoSave
+                                    : options.controls) = true;
             continue;
         }
         if (i + 1 >= argc) {

@@ -67,6 +67,10 @@ LW_IMPORT unsigned GetPrivateProfileIntA(const char* section, const char* key, i
                                          const char* path);
 LW_IMPORT int WritePrivateProfileStringA(const char* section, const char* key, const char* text,
                                          const char* path);
+// [Keys] values are names as well as numbers.
+LW_IMPORT DWORD GetPrivateProfileStringA(const char* section, const char* key,
+                                         const char* defaultText, char* buffer, DWORD size,
+                                         const char* path);
 // The per-user folder, the log and which save is the later one. On Windows only the plug-ins
 // declare them: gamesim.exe and our ScriptHookV.dll have the system's own declarations, whose
 // parameter types (security attributes, an information-level enum) differ from these.

@@ -49,6 +49,13 @@ static_assert(sizeof(Vector3) == 24, "a vector result spans three 8-byte slots")
     X(SET_CURRENT_PED_WEAPON, 0xADF692B254977C0C, void, Ped, Hash, bool)                           \
     X(DISABLE_ALL_CONTROL_ACTIONS, 0x5F4B6931816E599B, void, int)                                  \
     X(GET_HASH_KEY, 0xD24D37CC275948CC, Hash, const char*)                                         \
+    /* controls: a control group (0 player, 2 frontend) and a control index */                     \
+    X(IS_CONTROL_PRESSED, 0xF3A21BCD95725A4A, bool, int, int)                                      \
+    X(IS_CONTROL_JUST_PRESSED, 0x580417101DDB492F, bool, int, int)                                 \
+    X(IS_DISABLED_CONTROL_PRESSED, 0xE2587F8CBBD87B1D, bool, int, int)                             \
+    X(IS_DISABLED_CONTROL_JUST_PRESSED, 0x91AEF906BCA88877, bool, int, int)                        \
+    X(DISABLE_CONTROL_ACTION, 0xFE99B66D079CF6BC, void, int, int, bool)                            \
+    X(IS_USING_KEYBOARD_AND_MOUSE, 0xA571D46727E2B718, bool, int)                                  \
     /* statistics */                                                                               \
     X(STAT_GET_INT, 0x767FBC2AC802EF3D, bool, Hash, int*, int)                                     \
     X(STAT_SET_INT, 0xB3271D7AB655B441, bool, Hash, int, bool)                                     \

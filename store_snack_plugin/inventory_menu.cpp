@@ -4,9 +4,11 @@
 #include <cstdint>
 
 #include "host.h"
+#include "key_settings.h"
 #include "keys.h"
 #include "larderwick.h"
 #include "natives.h"
+#include "pad.h"
 
 enum ItemEffect { HealthEffect, DrunkEffect };
 
@@ -87,7 +89,8 @@ static void ConsumeWithProp(const Consumable& item) {
                             item.rotationX, 0.0f, item.rotationZ, true, true, true, true, 0, true,
                             0);
 
-    while (AsyncKeyDown(VkNumpad5) || AsyncKeyDown(VkReturn)) {
+    while (AnyKeyDown(keyBindings.menuSelect, 2) ||
+           (PadInUse() && MenuPadPressed(ControlFrontendAccept))) {
         TASK_PLAY_ANIM(menuPed, item.dictionary, item.animation, 8.0f, 1.0f, 1000, 48, 0.0f, false,
                        false, false);
         FREEZE_ENTITY_POSITION(menuPed, false);

@@ -24,6 +24,7 @@ inline int AddWrapping(int count, int change) {
 // main.cpp
 void PluginMain();
 extern int highlightedLine; // the open menu's highlighted line; 0 whenever no menu is open
+extern bool padThisTick;    // the controller is read this tick (PadInUse at the tick's start)
 
 // settings.cpp
 extern int MenuButton;                              // virtual-key code of the menu key

@@ -2,12 +2,22 @@
 // Menus opened here run their own loops and return when they close; while one is open no other
 // step runs.
 #include "host.h"
+#include "key_settings.h"
 #include "keys.h"
 #include "larderwick.h"
 #include "log.h"
+#include "pad.h"
 #include "screen.h"
 
 int highlightedLine = 0;
+bool padThisTick = false;
+
+// A key release or the context control, whichever comes first; the same frame's other one is
+// not asked, so a press on both counts once.
+static bool ShopAsked() {
+    return KeyJustReleased(keyBindings.interact) ||
+           (padThisTick && PadJustPressed(PlayerControlGroup, ControlContext));
+}
 
 void PluginMain() {
     StartLog("Larderwick");
@@ -21,18 +31,20 @@ void PluginMain() {
         RebuildCaptions();
         DrawStatusLine();
         DrawSaveNotice();
-        if (KeyJustReleased(MenuButton)) {
+        padThisTick = PadInUse();
+        if (KeyJustReleased(MenuButton) ||
+            (padThisTick && PadComboJustPressed(padBindings.inventory))) {
             PlayNavSound();
             LoadControlledInventory();
             RunInventoryMenu();
         }
         // E is asked only while a shop is offered, so a release elsewhere is left to expire.
-        if (shopOffered247 && KeyJustReleased(VkE)) {
+        if (shopOffered247 && ShopAsked()) {
             PlayNavSound();
             LoadControlledInventory();
             RunShopMenu(Shop247);
         }
-        if (shopOfferedLiquor && KeyJustReleased(VkE)) {
+        if (shopOfferedLiquor && ShopAsked()) {
             PlayNavSound();
             LoadControlledInventory();
             RunShopMenu(ShopLiquor);

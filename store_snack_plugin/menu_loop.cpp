@@ -5,9 +5,11 @@
 #include <cstdint>
 
 #include "host.h"
+#include "key_settings.h"
 #include "keys.h"
 #include "larderwick.h"
 #include "natives.h"
+#include "pad.h"
 
 constexpr std::uint32_t MovePeriodMs = 150;
 constexpr std::uint32_t SelectPeriodMs = 200;
@@ -15,22 +17,32 @@ constexpr std::uint32_t SelectPeriodMs = 200;
 void RunMenuLoop(MenuMember member, const std::string& title, const std::string* lines,
                  int lineCount, Player player, void (*selectLine)(int line)) {
     std::uint32_t period = MovePeriodMs;
+    // Every frame the menu is open, from the one it opens in to the one it closes in, keeps the
+    // game's own controls off our keys.
+    DisableMenuControls();
     while (true) {
         const std::uint32_t start = static_cast<std::uint32_t>(GetTickCount());
         do {
             DrawMenuPage(member, title, lines, lineCount, highlightedLine);
             DrawSaveNotice();
             scriptWait(0);
+            DisableMenuControls();
         } while (static_cast<std::uint32_t>(GetTickCount()) - start < period);
         period = 0;
 
         // All four groups are asked before any is acted on, so a menu key released while
-        // select is held is consumed and lost.
-        const bool select = KeyHeld(VkNumpad5) || KeyHeld(VkReturn);
-        const bool back =
-            KeyHeld(VkNumpad0) || KeyJustReleased(MenuButton) || KeyHeld(VkBack) || KeyHeld(VkAlt);
-        const bool up = KeyHeld(VkNumpad8) || KeyHeld(VkLeft);
-        const bool down = KeyHeld(VkNumpad2) || KeyHeld(VkRight);
+        // select is held is consumed and lost. The controller is asked after the keys, and only
+        // when it gave the last input: a press on both is one press.
+        const KeyBindings& k = keyBindings;
+        const bool pad = PadInUse();
+        const bool select =
+            AnyKeyHeld(k.menuSelect, 2) || (pad && MenuPadPressed(ControlFrontendAccept));
+        const bool back = AnyKeyHeld(k.menuClose, 1) || KeyJustReleased(MenuButton) ||
+                          AnyKeyHeld(k.menuClose + 1, 2) ||
+                          (pad && (MenuPadPressed(ControlFrontendCancel) ||
+                                   MenuPadComboJustPressed(padBindings.inventory)));
+        const bool up = AnyKeyHeld(k.menuUp, 2) || (pad && MenuPadPressed(ControlFrontendUp));
+        const bool down = AnyKeyHeld(k.menuDown, 2) || (pad && MenuPadPressed(ControlFrontendDown));
 
         if (select) {
             selectLine(highlightedLine);

@@ -6,9 +6,11 @@
 #include <cstdio>
 
 #include "host.h"
+#include "key_settings.h"
 #include "keys.h"
 #include "larderwick.h"
 #include "log.h"
+#include "pad.h"
 #include "user_folder.h"
 
 int MenuButton = 78; // N
@@ -97,10 +99,14 @@ void LoadSettings() {
     LogSettings(countsFile == readPath ? std::string(readPath)
                                        : UserFolderShownName("Larderwick", "Larderwick.ini"),
                 autoSaveSetting);
+    LoadKeySettings(readPath);
 }
 
 void SaveInventory() {
-    if (!AsyncKeyDown(VkLeftControl) || !AsyncKeyDown(VkE) || saveLatch) {
+    // The controller's combination saves once per press; the keys' chord once per hold.
+    const bool padSave = padThisTick && PadComboJustPressed(padBindings.save);
+    if (!padSave &&
+        (!AsyncKeyDown(keyBindings.saveModifier) || !AsyncKeyDown(keyBindings.save) || saveLatch)) {
         return;
     }
     saveLatch = true;
@@ -131,7 +137,7 @@ void ReleaseSaveLatch() {
     if (AsyncKeyDown(VkRightControl)) {
         return;
     }
-    if (!AsyncKeyDown(VkE)) {
+    if (!AsyncKeyDown(keyBindings.save)) {
         saveLatch = false;
     }
 }

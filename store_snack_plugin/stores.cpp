@@ -2,9 +2,11 @@
 // or shows them, the ground markers, and the per-tick proximity test that sets the StatusLine
 // prompt and the two shop flags (shopOffered247, shopOfferedLiquor).
 #include "host.h"
+#include "key_settings.h"
 #include "keys.h"
 #include "larderwick.h"
 #include "natives.h"
+#include "pad.h"
 
 enum StoreKind { Store247, StoreLiquor };
 
@@ -55,7 +57,7 @@ static Blip storeBlips[StoreCount];
 static void OfferShop(int wanted, bool* shopOffered, bool* otherKindOffered) {
     *otherKindOffered = false;
     if (wanted == 0) {
-        SetStatusLine("Press E to shop.");
+        SetKeyPrompt("Press E to shop.");
         *shopOffered = true;
     } else {
         // A flag raised before the police came stays up: the shop still opens.
@@ -118,7 +120,8 @@ void RemoveStoreBlips() {
 
 void ToggleStoreBlips() {
     // B is asked first; Left Control only when B is down.
-    if (AsyncKeyDown(VkB) && AsyncKeyDown(VkLeftControl)) {
+    if ((AsyncKeyDown(keyBindings.blips) && AsyncKeyDown(keyBindings.blipsModifier)) ||
+        (padThisTick && PadComboJustPressed(padBindings.blips))) {
         storeBlipsEnabled = !storeBlipsEnabled;
         storeBlipsApplied = false;
         scriptWait(500); // the chord's only debounce: held, it flips about twice a second

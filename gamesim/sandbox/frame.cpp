@@ -45,5 +45,5 @@ Json PageFrame(const Game& game) {
     return Json{{"frame", game.Frame()},       {"player", std::move(player)},
                 {"cash", CashObject(world)},   {"clock", ClockObject(world.clock)},
                 {"screen", std::move(screen)}, {"blips", BlipsArray(game)},
-                {"props", PropsArray(game)}};
+                {"props", PropsArray(game)},   {"controls", ControlsObject(game)}};
 }

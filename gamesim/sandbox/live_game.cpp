@@ -135,6 +135,9 @@ bool SandboxGame::OpenGame(const World& world, const Command* settings, bool rea
     for (bool& key : held_) {
         key = false;
     }
+    for (bool& control : padHeld_) {
+        control = false;
+    }
     recording_.Clear();
     session->play = std::make_unique<ScenarioSession>(session->scenario, runOptions_);
     ScenarioSession& play = *session->play;
@@ -220,12 +223,22 @@ SandboxAnswer SandboxGame::PerformNow(const Command& command) {
     if (command.op == Op::KeyUp && !held_[key]) {
         return {409, "key " + std::to_string(key) + " is not down"};
     }
+    // A control is pressed once until it is let go, as a key is.
+    if (command.op == Op::PadDown && padHeld_[key]) {
+        return {409, "control " + std::to_string(key) + " is down already"};
+    }
+    if (command.op == Op::PadUp && !padHeld_[key]) {
+        return {409, "control " + std::to_string(key) + " is not down"};
+    }
     ScenarioSession& play = *session_->play;
     if (play.Perform(command) != 0) {
         return {409, play.Refusal()};
     }
     if (command.op == Op::KeyDown || command.op == Op::KeyUp) {
         held_[key] = command.op == Op::KeyDown;
+    }
+    if (command.op == Op::PadDown || command.op == Op::PadUp) {
+        padHeld_[key] = command.op == Op::PadDown;
     }
     if (command.op == Op::Assets) {
         assets_ = command.source;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "controls.h"
 #include "sandbox/recording.h"
 #include "scenario/reader.h"
 #include "scenario/runner.h"
@@ -83,6 +84,7 @@ class SandboxGame {
     Recording recording_;
     std::string assets_; // the latest `assets` line, carried into a restart
     bool held_[256] = {};
+    bool padHeld_[ControlPad::ControlCount] = {};
     std::vector<std::string> pendingEvents_; // this frame's timeline lines and sounds, as JSON
     std::size_t soundsSeen_ = 0;
 

@@ -24,6 +24,8 @@ bool IsAllowedOnPage(Op op) {
     case Op::ReadOnly:
     case Op::KeyDown:
     case Op::KeyUp:
+    case Op::PadDown: // a gamepad's buttons, as the controls they press
+    case Op::PadUp:
         return true;
     default:
         return false;

@@ -71,6 +71,7 @@ const PageFile PageFiles[] = {
     {"/world_map.js", "world_map.js", "text/javascript; charset=utf-8"},
     {"/keys.js", "keys.js", "text/javascript; charset=utf-8"},
     {"/panel.js", "panel.js", "text/javascript; charset=utf-8"},
+    {"/gamepad.js", "gamepad.js", "text/javascript; charset=utf-8"},
 };
 
 // The places `at KIND N` stands at, for the page's list and map.

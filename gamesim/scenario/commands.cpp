@@ -170,6 +170,38 @@ static bool ParseKey(const Args& a) {
     return true;
 }
 
+// pad down|up|tap CONTROL: a control by its name or its index.
+static bool ParsePad(const Args& a) {
+    static const struct {
+        const char* name;
+        Op op;
+    } actions[] = {{"down", Op::PadDown}, {"up", Op::PadUp}, {"tap", Op::PadTap}};
+    bool known = false;
+    for (const auto& action : actions) {
+        if (a[0] == action.name) {
+            a.command->op = action.op;
+            known = true;
+        }
+    }
+    if (!known) {
+        return a.Fail("expected pad down, up or tap, not \"" + a[0] + "\"");
+    }
+    const int control = ControlByName(a[1]);
+    if (control < 0) {
+        return a.Fail("unknown control \"" + a[1] + "\"");
+    }
+    a.command->number[0] = control;
+    return true;
+}
+
+static bool ParseDevice(const Args& a) {
+    if (a[0] != "keyboard" && a[0] != "controller") {
+        return a.Fail("expected keyboard or controller, not \"" + a[0] + "\"");
+    }
+    a.command->flag = a[0] == "controller";
+    return true;
+}
+
 static bool ParseRun(const Args& a) {
     static const struct {
         const char* name;
@@ -198,7 +230,7 @@ static bool ParseRun(const Args& a) {
 // The first element of every path the state document has.
 static const char* const StateTopLevel[] = {
     "frame", "tick_ms",          "player", "cash",      "clock", "screen", "blips",
-    "props", "models_requested", "sounds", "particles", "files", "faults"};
+    "props", "models_requested", "sounds", "particles", "files", "faults", "controls"};
 
 static bool ParseExpect(const Args& a) {
     Command* c = a.command;
@@ -269,6 +301,8 @@ static const CommandSyntax Commands[] = {
     {"down", Op::KeyDown, 1, 1, ParseKey, false},
     {"up", Op::KeyUp, 1, 1, ParseKey, false},
     {"tap", Op::KeyTap, 1, 1, ParseKey, false},
+    {"pad", Op::PadDown, 2, 2, ParsePad, false},
+    {"device", Op::Device, 1, 1, ParseDevice, false},
     {"run", Op::Run, 2, 2, ParseRun, false},
     {"expect", Op::Expect, 3, 3, ParseExpect, false},
     {"picture", Op::Picture, 1, 1, ParsePictureName, false},

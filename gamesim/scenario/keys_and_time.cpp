@@ -87,3 +87,30 @@ int PressKey(Play& play, const Command& c) {
     }
     return 0;
 }
+
+int PressControl(Play& play, const Command& c) {
+    Game& game = play.game;
+    ControlPad& controls = game.world.controls;
+    const int n = static_cast<int>(c.number[0]);
+    switch (c.op) {
+    case Op::PadDown:
+        controls.Press(n, game.Frame(), ControlPad::Controller);
+        break;
+    case Op::PadUp:
+        controls.Release(n, game.Frame(), ControlPad::Controller);
+        break;
+    case Op::PadTap:
+        controls.Press(n, game.Frame(), ControlPad::Controller);
+        if (int status = LetFramesPass(play, 1)) {
+            return status;
+        }
+        controls.Release(n, game.Frame(), ControlPad::Controller);
+        break;
+    case Op::Device:
+        controls.SetDevice(c.flag ? ControlPad::Controller : ControlPad::Keyboard);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}

@@ -35,6 +35,8 @@ void Say(const Play& play, const std::string& text);
 void SetUp(Play& play, const Command& command);
 // Keys and time (keys_and_time.cpp): frames let pass, the plug-ins loaded before the first.
 int PressKey(Play& play, const Command& command);
+// pad down/up/tap and device: the emulated controller.
+int PressControl(Play& play, const Command& command);
 int LetFramesPass(Play& play, std::uint64_t frames);
 
 int WriteGameFile(Play& play, const Command& command);

@@ -87,7 +87,8 @@ bool ParseScenario(const std::string& path, const std::string& text, Scenario* s
             }
         }
         // A tap lets a frame pass too, so it loads the plug-ins as a run does.
-        ranAlready = ranAlready || command.op == Op::Run || command.op == Op::KeyTap;
+        ranAlready = ranAlready || command.op == Op::Run || command.op == Op::KeyTap ||
+                     command.op == Op::PadTap;
         scenario->commands.push_back(std::move(command));
     }
     return true;

@@ -38,6 +38,10 @@ enum class Op {
     KeyDown,     // number[0]: virtual key
     KeyUp,       // number[0]
     KeyTap,      // number[0]
+    PadDown,     // number[0]: control index; the controller gives the last input
+    PadUp,       // number[0]
+    PadTap,      // number[0]
+    Device,      // flag: the last input came from the controller (on) or the keyboard (off)
     Run,         // run
     Expect,      // word: path; compare; value
     Picture,     // word: picture name
@@ -96,5 +100,8 @@ std::uint64_t RunFrames(const RunLength& length, int fps);
 // A key name of the scenario language (A-Z, 0-9, NUMPAD0-9, RETURN, ...) or a key code 0-65535
 // written as a number (decimal, or hexadecimal after 0x); -1 when it is neither.
 int VirtualKeyByName(const std::string& name);
+// A control of the game's input list by its name, with or without INPUT_ (any case), or by its
+// index 0-359; -1 for none.
+int ControlByName(const std::string& name);
 
 const char* CompareText(Compare compare);

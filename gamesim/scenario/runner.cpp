@@ -81,6 +81,11 @@ int Perform(Play& play, const Command& c) {
     case Op::KeyUp:
     case Op::KeyTap:
         return PressKey(play, c);
+    case Op::PadDown:
+    case Op::PadUp:
+    case Op::PadTap:
+    case Op::Device:
+        return PressControl(play, c);
     case Op::Run:
         return LetFramesPass(play, RunFrames(c.run, play.game.Fps()));
     case Op::Expect:

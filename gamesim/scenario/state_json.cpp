@@ -233,6 +233,21 @@ static Json ParticlesArray(const Game& game) {
     return particles;
 }
 
+// The device of the last input, the controls down, and per control group those disabled in the
+// last completed frame (disabling lasts one frame).
+Json ControlsObject(const Game& game) {
+    const ControlPad& pad = game.world.controls;
+    static const char* const GroupNames[ControlPad::GroupCount] = {"player", "camera", "frontend"};
+    Json disabled = Json::object();
+    for (int group = 0; group < ControlPad::GroupCount; ++group) {
+        disabled[GroupNames[group]] =
+            game.Frame() == 0 ? Json::array() : Json(pad.DisabledIn(group, game.Frame() - 1));
+    }
+    return Json{{"device", pad.LastDevice() == ControlPad::Controller ? "controller" : "keyboard"},
+                {"down", pad.Down()},
+                {"disabled", disabled}};
+}
+
 // The document's parts in its order; `files` is the path a check looks up, or null for all.
 static Json StatePart(const Game& game, const std::string& name, const std::string* files) {
     const World& w = game.world;
@@ -272,12 +287,15 @@ static Json StatePart(const Game& game, const std::string& name, const std::stri
     if (name == "files") {
         return FilesObject(game.GameDirectory(), files);
     }
+    if (name == "controls") {
+        return ControlsObject(game);
+    }
     return game.faults;
 }
 
 static const char* const StateParts[] = {
     "frame", "tick_ms",          "player", "cash",      "clock", "screen", "blips",
-    "props", "models_requested", "sounds", "particles", "files", "faults"};
+    "props", "models_requested", "sounds", "particles", "files", "faults", "controls"};
 
 Json StateDocument(const Game& game) {
     Json document = Json::object();

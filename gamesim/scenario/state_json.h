@@ -17,6 +17,7 @@ Json PlayerObject(const PlayerState& player);
 Json CashObject(const World& world);
 Json ClockObject(const GameClock& clock);
 Json ScreenObject(const Game& game);
+Json ControlsObject(const Game& game);
 Json BlipsArray(const Game& game);
 Json PropsArray(const Game& game);
 

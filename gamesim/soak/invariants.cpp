@@ -6,6 +6,7 @@
 #include "game.h"
 #include "soak/invariant_rules.h"
 #include "soak/model_leaks.h"
+#include "key_names.h"
 #include "profile_text.h"
 #include "soak/save_files.h"
 #include "world.h"
@@ -32,6 +33,14 @@ void InvariantChecker::PluginsLoaded() {
         }
     }
     countsKnown_ = larderwick_ >= 0;
+    // The select keys as Larderwick reads them from the same file.
+    static const char* const SelectNames[2] = {"MenuSelect", "MenuSelectAlt"};
+    for (int i = 0; i < 2; ++i) {
+        const int code = KeyCodeOfSetting(ProfileReadString(text, "Keys", SelectNames[i], ""));
+        if (code != NoKeyCode) {
+            selectKeys_[i] = code;
+        }
+    }
     lastCallTick_[0] = lastCallTick_[1] = game_.Now();
 }
 
@@ -40,16 +49,26 @@ void InvariantChecker::BeforeCommand(const Command& command) {
         FileCommand(command);
         return;
     }
-    const int vk = static_cast<int>(command.number[0]);
-    const int select = vk == VkNumpad5 ? 0 : vk == VkReturn ? 1 : -1;
+    const int code = static_cast<int>(command.number[0]);
+    const bool key =
+        command.op == Op::KeyDown || command.op == Op::KeyTap || command.op == Op::KeyUp;
+    const bool pad =
+        command.op == Op::PadDown || command.op == Op::PadTap || command.op == Op::PadUp;
+    int select = -1;
+    if (key && code != 0) {
+        select = code == selectKeys_[0] ? 0 : code == selectKeys_[1] ? 1 : -1;
+    } else if (pad && code == AcceptControl) {
+        select = 2;
+    }
     if (select < 0) {
         return;
     }
-    if (command.op == Op::KeyDown || command.op == Op::KeyTap) {
+    if (command.op == Op::KeyDown || command.op == Op::KeyTap || command.op == Op::PadDown ||
+        command.op == Op::PadTap) {
         selectDown_[select] = true;
         // A tap lets its key go after its one frame, which AfterFrame still sees held.
-        selectTapped_[select] = command.op == Op::KeyTap;
-    } else if (command.op == Op::KeyUp) {
+        selectTapped_[select] = command.op == Op::KeyTap || command.op == Op::PadTap;
+    } else {
         selectDown_[select] = false;
     }
 }
@@ -124,7 +143,7 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
         Break("fault: " + game_.faults.front());
     }
     const std::uint32_t now = game_.TickOfFrame(game_.Frame() - 1);
-    for (int select = 0; select < 2; ++select) {
+    for (int select = 0; select < 3; ++select) {
         if (selectDown_[select]) {
             lastSelectTick_ = now;
             everSelected_ = true;

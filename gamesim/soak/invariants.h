@@ -47,6 +47,9 @@ struct InvariantTally {
 };
 
 class InvariantChecker {
+    static constexpr int VkNumpad5Code = 0x65, VkReturnCode = 0x0D;
+    static constexpr int AcceptControl = 201; // INPUT_FRONTEND_ACCEPT: the controller's select
+
   public:
     explicit InvariantChecker(Game& game);
     ~InvariantChecker();
@@ -104,8 +107,11 @@ class InvariantChecker {
     Effect effectOwed_ = Effect::None; // of the latest unit eaten
     int effectOwedLine_ = -1;
     int effectPed_ = 0; // the ped that ate it, who may have been switched away from since
-    bool selectDown_[2] = {false, false}; // numeric keypad 5, Return
-    bool selectTapped_[2] = {false, false};
+    // Select: its two keys (numeric keypad 5 and Return unless the starting file's [Keys] says
+    // otherwise), then the controller's accept.
+    int selectKeys_[2] = {VkNumpad5Code, VkReturnCode};
+    bool selectDown_[3] = {false, false, false};
+    bool selectTapped_[3] = {false, false, false};
     std::uint32_t lastSelectTick_ = 0;
     std::uint32_t lastPropTick_ = 0; // Larderwick's latest CREATE_OBJECT
     bool everSelected_ = false;

@@ -34,6 +34,9 @@ void SoakSession::StartingFile() {
         text += (text.find("[Options]") == std::string::npos ? "[Options]\n" : "") +
                 std::string("AutoSave=1\n");
     }
+    if (options_.controls) {
+        ControlSettings(text);
+    }
     for (const char* section : Sections) {
         text += std::string("[") + section + "]\n";
         for (const CharacterNames& character : Characters) {
@@ -78,10 +81,10 @@ void SoakSession::Become(const std::string& model) {
 void SoakSession::ShopVisit() {
     Say(std::string("at store ") + std::to_string(random_.Between(1, 19)));
     Run(random_.Between(1, 3));
-    Tap("E");
+    Tap(interactKey_);
     Run(random_.Between(9, 20));
     for (long long n = random_.Between(1, 8); n > 0 && !Done(); --n) {
-        Tap(random_.Chance(60) ? "NUMPAD5" : random_.Pick(MenuKeys));
+        Tap(random_.Chance(60) ? selectKey_ : random_.Pick(MenuKeys));
         Run(random_.Between(9, 20));
         SwitchNow(10);
     }
@@ -96,7 +99,7 @@ void SoakSession::PlaceVisit() {
     const PlaceKind& kind = random_.Pick(served);
     Say(std::string("at ") + kind.name + " " + std::to_string(random_.Between(1, kind.count)));
     Run(random_.Between(1, 30));
-    Tap("E");
+    Tap(interactKey_);
     Run(random_.Between(1, 600));
 }
 
@@ -106,7 +109,7 @@ void SoakSession::SnackVisit() {
     for (long long n = random_.Between(1, 5); n > 0 && !Done(); --n) {
         SwitchNow(8);
         if (random_.Chance(40)) {
-            Tap("NUMPAD5");
+            Tap(selectKey_);
             Run(random_.Between(9, 400));
         } else {
             Tap(random_.Pick(MenuKeys));
@@ -119,6 +122,11 @@ void SoakSession::SnackVisit() {
 }
 
 void SoakSession::OneAction() {
+    if (options_.controls && random_.Chance(20)) {
+        ControllerAction();
+        Run(random_.Chance(50) ? random_.Between(0, 3) : random_.Between(1, 120));
+        return;
+    }
     const int roll = static_cast<int>(random_.Between(1, 100));
     if (roll <= 20) {
         static const char* const keys[] = {"E",       "E",      "NUMPAD5",  "NUMPAD0",  "NUMPAD8",

@@ -86,7 +86,8 @@ int SoakSession::Play() {
         std::fprintf(stderr, "gamesim soak: cannot write %s\n", path_.c_str());
         return 2;
     }
-    out_ << "# gamesim soak --seed " << options_.seed << " --frames " << options_.frames << "\n";
+    out_ << "# gamesim soak --seed " << options_.seed << " --frames " << options_.frames
+         << (options_.controls ? " --controls" : "") << "\n";
     if (int status = session_.Start()) {
         return status;
     }

@@ -15,6 +15,9 @@ struct SoakOptions {
     std::string outDirectory; // where soak-SEED.scn is kept when the run fails
     bool keep = false;        // keep soak-SEED.scn when it passes too
     bool autoSave = false;    // the starting Larderwick.ini turns AutoSave on; the play is the same
+    // Both plug-ins in controller mode, some keys rebound in [Keys], and controller input among
+    // the play; without it, a seed plays as it always has.
+    bool controls = false;
 };
 
 // Plays the soak in this process: 0 when every frame kept every invariant, 1 when one broke

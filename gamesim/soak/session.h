@@ -73,6 +73,11 @@ class SoakSession {
     void PlaceVisit();
     void Become(const std::string& model);
     void SnackVisit();
+    // With --controls (play_controls.cpp): the settings that turn the mode on and rebind keys,
+    // and one action on the controller.
+    void ControlSettings(std::string& larderwickText);
+    void ControllerAction();
+    void PadCombo(const char* pressed);
 
     const SoakOptions& options_;
     Random random_;
@@ -83,7 +88,9 @@ class SoakSession {
     std::ofstream out_;
     int status_ = 0;
     std::string menuKey_ = "N";
-    std::string model_ = "michael"; // the latest player model
+    std::string interactKey_ = "E";     // shops at a store, buys at a place
+    std::string selectKey_ = "NUMPAD5"; // the menu's first select key
+    std::string model_ = "michael";     // the latest player model
     struct HeldKey {
         std::string key;
         std::uint64_t upAt;

@@ -4,6 +4,8 @@
 //                  the ProtocolFloor plug-in replaying the same plug-ins' native calls and pushes
 //                  through the same host entry points, with handlers that do nothing (unrolled
 //                  and from a table, both reported; the faster is the floor);
+//   IdleController/*  an idle frame of both in controller mode, the keyboard's or the
+//                  controller's input the last, against an idle frame without the mode;
 //   Menu/*         a frame with the shop or the inventory menu open, against an idle frame;
 //   GameDay        172,800 frames with both plug-ins, against a game day of the floor;
 //   TracedGameDay  a game day with --trace's writer on, against the same day untraced.
@@ -13,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -23,6 +26,8 @@
 #include "bench_game.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int VkE = 0x45;
 constexpr int VkN = 0x4E;
@@ -148,6 +153,54 @@ BENCHMARK_CAPTURE(BM_Idle, Supperwell, std::vector<std::string>{"Supperwell"}, 2
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Idle, Both, BothPlugins, 3)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// `bench` timed in turns with `idle`, both plug-ins idle, and its allocations counted.
+void TimeAgainstIdle(benchmark::State& state, BenchGame& bench, BenchGame& idle) {
+    Timing t;
+    for (auto _ : state) {
+        const double seconds = Seconds(bench, Batch);
+        state.SetIterationTime(seconds);
+        t.caseSeconds += seconds;
+        t.referenceSeconds += Seconds(idle, Batch);
+        t.frames += Batch;
+    }
+    Report(state, t, "idle");
+    ReportAllocations(state, bench);
+}
+
+// Both plug-ins idle with the controller mode on, against both idle without it: the device of
+// the last input asked each tick, and with the controller's last input the controls read.
+void BM_IdleController(benchmark::State& state, bool controllerLast) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("lw-bench-ini-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    for (const char* name : {"Larderwick.ini", "Supperwell.ini"}) {
+        std::FILE* file = std::fopen((folder / name).c_str(), "wb");
+        if (file != nullptr) {
+            std::fputs("[Options]\r\nController=1\r\n", file);
+            std::fclose(file);
+        }
+    }
+    BenchGame bench(BothPlugins);
+    BenchGame idle(BothPlugins);
+    if (!Ready(state, bench) || !Ready(state, idle)) {
+        return;
+    }
+    bench.game().SetGameDirectory(folder.string());
+    bench.game().world.controls.SetDevice(controllerLast ? ControlPad::Controller
+                                                         : ControlPad::Keyboard);
+    bench.Run(30);
+    idle.Run(30);
+    TimeAgainstIdle(state, bench, idle);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+BENCHMARK_CAPTURE(BM_IdleController, KeyboardLast, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IdleController, ControllerLast, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // Larderwick's menu opened with `key` (at store 1 for the shop), Supperwell idle beside it.
 void BM_Menu(benchmark::State& state, int key, std::string title) {
     BenchGame bench(BothPlugins);
@@ -166,16 +219,7 @@ void BM_Menu(benchmark::State& state, int key, std::string title) {
         state.SkipWithError(("no " + title + " menu on screen").c_str());
         return;
     }
-    Timing t;
-    for (auto _ : state) {
-        const double seconds = Seconds(bench, Batch);
-        state.SetIterationTime(seconds);
-        t.caseSeconds += seconds;
-        t.referenceSeconds += Seconds(idle, Batch);
-        t.frames += Batch;
-    }
-    Report(state, t, "idle");
-    ReportAllocations(state, bench);
+    TimeAgainstIdle(state, bench, idle);
 }
 BENCHMARK_CAPTURE(BM_Menu, Shop, VkE, "24/7")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Menu, Inventory, VkN, "SNACKS")

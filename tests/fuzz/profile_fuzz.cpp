@@ -1,10 +1,10 @@
-// libFuzzer target: the Linux GetPrivateProfileIntA and WritePrivateProfileStringA on any file
-// text, section, key and value, in a game folder of its own. The input is a file's first text,
-// then a run of calls and of changes made by someone else (the file rewritten, made read-only
-// or writable). After every call the kept, edited copy must agree with the file on disk read
-// from scratch: a read answers what a fresh parse of the disk answers, a write leaves what a
-// fresh edit of the text before it leaves. A plain integer written under a plain section and key
-// must read back as written, which Windows guarantees too.
+// libFuzzer target: the Linux GetPrivateProfileIntA, GetPrivateProfileStringA and
+// WritePrivateProfileStringA on any file text, section, key and value, in a game folder of its
+// own. The input is a file's first text, then a run of calls and of changes made by someone else
+// (the file rewritten, made read-only or writable). After every call the kept, edited copy must
+// agree with the file on disk read from scratch: a read answers what a fresh parse of the disk
+// answers, a write leaves what a fresh edit of the text before it leaves. A plain integer written
+// under a plain section and key must read back as written, which Windows guarantees too.
 // The seeds in corpus/profile are INI texts followed by a backslash and one more byte (where a
 // FuzzedDataProvider string ends), then bytes that pick the calls; their last two bytes say the
 // text is laid down first and whether time stamps are trusted at once.
@@ -134,6 +134,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 existed ? ProfileReadInt(before, section, key, defaultValue) : defaultValue;
             if (value != fresh)
                 Fail("a read differs from the file read anew");
+            // The same key as GetPrivateProfileStringA reads it ([Keys] values).
+            const std::string text =
+                ProfileFileReadString(gameDir, section.c_str(), key.c_str(), "-", path);
+            const std::string freshText =
+                existed ? ProfileReadString(before, section, key, "-") : std::string("-");
+            if (text != freshText)
+                Fail("a string read differs from the file read anew");
             break;
         }
         case 1: { // write: a number as the plug-in writes one, or any text

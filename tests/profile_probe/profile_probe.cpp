@@ -3,7 +3,9 @@
 // per case: name, the value read, what Windows reads, what Wine reads (the same unless the table
 // marks a known difference). Built in both trees: on Linux it runs our emulated profile
 // functions, under Wine it runs Wine's kernel32; compare_profile_reads.cmake holds the two runs
-// side by side.
+// side by side. Each case is also read through GetPrivateProfileStringA, as the plug-ins read
+// their [Keys]: a line "string", the name and the text in hexadecimal, which must be the same on
+// both.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +22,19 @@
 #endif
 
 namespace fs = std::filesystem;
+
+// The text GetPrivateProfileStringA reads, in hexadecimal so that any byte passes the comparison.
+static void PrintStringRead(const char* name, const char* section, const char* key,
+                            const char* path) {
+    char buffer[64] = {};
+    const DWORD length =
+        GetPrivateProfileStringA(section, key, "(default)", buffer, sizeof buffer, path);
+    std::printf("string\t%s\t%lu:", name, static_cast<unsigned long>(length));
+    for (DWORD i = 0; i < length; ++i) {
+        std::printf("%02x", static_cast<unsigned char>(buffer[i]));
+    }
+    std::printf("\n");
+}
 
 // What Wine reads for a case: the table's note starts with Wine's value.
 static int WineValue(const ProfileReadCase& c) {
@@ -50,6 +65,7 @@ int main() {
         const int value =
             static_cast<int>(GetPrivateProfileIntA(c.section, c.key, c.defaultValue, path.c_str()));
         std::printf("%s\t%d\t%d\t%d\n", c.name, value, c.expected, WineValue(c));
+        PrintStringRead(c.name, c.section, c.key, path.c_str());
     }
 
     const struct {
@@ -59,6 +75,7 @@ int main() {
     for (const auto& m : missing) {
         const int value = static_cast<int>(GetPrivateProfileIntA("PnQ", "Michael", 9, m.path));
         std::printf("%s\t%d\t9\t9\n", m.name, value);
+        PrintStringRead(m.name, "PnQ", "Michael", m.path);
     }
 
     fs::current_path(startedIn);

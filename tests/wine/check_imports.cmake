@@ -5,7 +5,7 @@
 #     (all nine must be there: the entry registers, the script waits, calls natives and logs
 #     the game's version);
 #   - from USER32, anything but GetAsyncKeyState;
-#   - from KERNEL32 and msvcrt, anything beyond GetTickCount, the two profile functions and
+#   - from KERNEL32 and msvcrt, anything beyond GetTickCount, the three profile functions and
 #     the five file functions of the per-user folder and the log,
 #     unless the statically linked runtime imports it by itself (BASELINE, a module built the
 #     same way from nothing but standard-library code);
@@ -62,8 +62,9 @@ if(NOT hostCount EQUAL 9)
     message(FATAL_ERROR "expected the nine host operations in ${HOST_DEF}, found ${hostCount}")
 endif()
 
-set(ownAllowed_kernel32.dll GetTickCount GetPrivateProfileIntA WritePrivateProfileStringA
-    GetEnvironmentVariableA CreateDirectoryA GetFileAttributesExA CreateFileA WriteFile)
+set(ownAllowed_kernel32.dll GetTickCount GetPrivateProfileIntA GetPrivateProfileStringA
+    WritePrivateProfileStringA GetEnvironmentVariableA CreateDirectoryA GetFileAttributesExA
+    CreateFileA WriteFile)
 set(ownAllowed_user32.dll GetAsyncKeyState)
 set(ownAllowed_msvcrt.dll "")
 set(ownAllowed_scripthookv.dll ${hostNames})

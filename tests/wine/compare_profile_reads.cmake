@@ -1,7 +1,8 @@
 # Runs the profile probe twice, our Linux GetPrivateProfileIntA and Wine's kernel32, on the same
 # table of hand-edited INI files, and holds the two runs side by side. Every case must read the
 # same on both, except those the table marks as a known Wine difference: there Linux must read
-# what Windows reads and Wine what the mark says, so a change on either side shows up.
+# what Windows reads and Wine what the mark says, so a change on either side shows up. Read as
+# strings (GetPrivateProfileStringA), every case but the marked ones must read the same on both.
 # Usage: cmake -DLINUX_PROBE=... -DWINE_RUN=... -DWINDOWS_PROBE=... -P compare_profile_reads.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/output_lines.cmake)
@@ -15,7 +16,10 @@ function(RunProbe prefix)
     LwOutputLines(lines ${ARGN})
     set(names "")
     foreach(line IN LISTS lines)
-        if(line MATCHES "^([^\t]+)\t(-?[0-9]+)\t(-?[0-9]+)\t(-?[0-9]+)$")
+        if(line MATCHES "^string\t([^\t]+)\t([0-9]+:[0-9a-f]*)$")
+            string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" id)
+            set(${prefix}_string_${id} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+        elseif(line MATCHES "^([^\t]+)\t(-?[0-9]+)\t(-?[0-9]+)\t(-?[0-9]+)$")
             string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" id)
             list(APPEND names "${id}")
             set(${prefix}_${id} "${CMAKE_MATCH_2};${CMAKE_MATCH_3};${CMAKE_MATCH_4}" PARENT_SCOPE)
@@ -53,6 +57,14 @@ foreach(id IN LISTS linux_names)
     endif()
     if(NOT wineValue EQUAL wineExpected)
         list(APPEND problems "${label}: Wine reads ${wineValue}, the table says ${wineExpected}")
+    endif()
+    set(linuxString "${linux_string_${id}}")
+    set(wineString "${wine_string_${id}}")
+    if(linuxString STREQUAL "" OR wineString STREQUAL "")
+        list(APPEND problems "${label}: no string read on both builds")
+    elseif(wineExpected EQUAL windowsValue AND NOT linuxString STREQUAL wineString)
+        list(APPEND problems
+             "${label}: as a string Linux reads ${linuxString}, Wine ${wineString} (length:hex)")
     endif()
     if(NOT wineExpected EQUAL windowsValue)
         list(APPEND marked "${label}: Windows and Linux ${windowsValue}, Wine ${wineValue}")

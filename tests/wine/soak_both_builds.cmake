@@ -1,7 +1,7 @@
 # The same soak seed on both builds: the Linux gamesim and gamesim.exe under Wine make the same
 # commands, keep every invariant, and the kept play then gives the same final state on both.
-# Usage: cmake -DSEED=... -DFRAMES=... -DLINUX_GAMESIM=... -DWINE_RUN=... -DWINDOWS_GAMESIM=...
-#              -DWORK_DIR=... -P soak_both_builds.cmake
+# Usage: cmake -DSEED=... -DFRAMES=... [-DOPTIONS=--controls] -DLINUX_GAMESIM=... -DWINE_RUN=...
+#              -DWINDOWS_GAMESIM=... -DWORK_DIR=... -P soak_both_builds.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -11,7 +11,7 @@ foreach(build linux windows)
     else()
         set(gamesim ${WINE_RUN} ${WINDOWS_GAMESIM})
     endif()
-    execute_process(COMMAND ${gamesim} soak --seed ${SEED} --frames ${FRAMES} --keep
+    execute_process(COMMAND ${gamesim} soak --seed ${SEED} --frames ${FRAMES} ${OPTIONS} --keep
                             --out ${WORK_DIR}/${build}
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT status EQUAL 0 OR NOT out MATCHES "every invariant held")

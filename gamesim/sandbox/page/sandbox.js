@@ -1,10 +1,11 @@
 // The sandbox page's main module: the stream of frames from the game, the queue of scenario lines
 // sent to it (one at a time, in order, so a key's up never overtakes its down), the keyboard, the
-// places, the timeline and Larderwick.ini. The latest frame is kept in window.sandbox for tests.
+// places, the timeline and Larderwick.ini. A gamepad plays through gamepad.js. The latest frame is kept in window.sandbox for tests.
 import { activity, drawScreen } from "./screen.js";
 import { drawMap, mapLegend, placeAt } from "./world_map.js";
 import { virtualKey } from "./keys.js";
 import { buildPanel } from "./panel.js";
+import { controlNames, forgetGamepad, gamepad, pollGamepad } from "./gamepad.js";
 
 const $ = (id) => document.getElementById(id);
 const sandbox = (window.sandbox = { state: null, drawn: null, frames: 0, ini: null, sound: "", send });
@@ -157,6 +158,12 @@ function blipsOf(state, plugin) {
   return count ? `${count} on the map` : "none on the map";
 }
 
+// The game's controls a menu disabled in the last frame, by name.
+function disabledControls(disabled) {
+  const names = [...disabled.player, ...disabled.frontend].map((c) => controlNames[c] || `control ${c}`);
+  return names.length ? [...new Set(names)].join(", ") : "none";
+}
+
 // The status in groups: the player, the three characters' cash, the clock, the plug-ins' blips
 // and what the screen does.
 function showStatus(state) {
@@ -176,6 +183,8 @@ function showStatus(state) {
                ["Frame", state.frame]]],
     ["Blips", [["Larderwick", blipsOf(state, "Larderwick")], ["Supperwell", blipsOf(state, "Supperwell")]]],
     ["Screen", [["Fade", state.screen.fade], ["Last sound", sandbox.sound || "none"]]],
+    ["Controls", [["Gamepad", gamepad.name || "none"], ["Last input", state.controls.device],
+                  ["Disabled by the menu", disabledControls(state.controls.disabled)]]],
   ];
   $("status").replaceChildren(...groups.map(([title, rows]) => {
     const group = Object.assign(document.createElement("section"), { className: "status-group" });
@@ -194,6 +203,7 @@ function showStatus(state) {
 // only the clock moves), which keeps the page quick to answer keys on a busy machine.
 let screenShown = "", mapShown = "";
 function draw() {
+  pollGamepad(send);
   const state = sandbox.state;
   if (state && state !== sandbox.drawn) {
     const p = state.player;
@@ -223,6 +233,7 @@ function onMessage(message) {
   if (data.state.session !== session) {
     session = data.state.session;
     held.clear(); // a new game has no key down
+    forgetGamepad();
   }
   data.events.forEach(addEvent);
   if (data.ini !== undefined) {

@@ -1,7 +1,7 @@
 // The sandbox as a player meets it, in Debian's Chromium driven by Playwright: shopping and eating
 // with the keyboard, a restaurant meal behind a fade, a recorded play downloaded and replayed by
-// `gamesim run`, the page at 1280x800 read at a glance, and a page of another site in the same
-// browser trying to play in it. Screenshots go to SANDBOX_OUT.
+// `gamesim run`, a stubbed gamepad in controller mode, the page at 1280x800 read at a glance, and
+// a page of another site in the same browser trying to play in it. Screenshots go to SANDBOX_OUT.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
@@ -10,6 +10,7 @@ import path from "node:path";
 import { chromium } from "playwright-core";
 import { post, recorded, runGamesim, startServer } from "./serve.mjs";
 import { drawn, until, waitFor } from "./page_waits.mjs";
+import { pressButton, stubGamepad } from "./gamepad_stub.mjs";
 
 const out = process.env.SANDBOX_OUT || "sandbox-out";
 mkdirSync(out, { recursive: true });
@@ -27,10 +28,12 @@ before(async () => {
 after(async () => browser && (await browser.close()));
 
 // A server and a page showing its stream; `play` gets them, and both end however it goes.
-// A failure keeps the page's timeline and a screenshot under `name`.
-async function withSandbox(name, play, viewport = { width: 1400, height: 1000 }) {
+// A failure keeps the page's timeline and a screenshot under `name`. `init` runs in the page
+// before its own scripts.
+async function withSandbox(name, play, viewport = { width: 1400, height: 1000 }, init = null) {
   const server = await startServer();
   const page = await browser.newPage({ viewport });
+  if (init) await page.addInitScript(init);
   page.setDefaultTimeout(10000);
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
@@ -170,6 +173,47 @@ test("meal at a restaurant: a fade, and the clock half an hour on", { timeout: 6
     assert.equal(after.cash.michael, at.cash.michael - 5);
   }));
 
+const statusText = (page) => page.locator("#status").innerText();
+
+test("gamepad in controller mode: the d-pad shops, A buys, B closes, the menu's disabled controls shown", { timeout: 60000 }, () =>
+  withSandbox("gamepad", async (page, server) => {
+    await page.locator("#ini-editor").fill("[Options]\nController=1\n");
+    await page.locator("#restart").click();
+    await until(page, () => window.sandbox.ini && window.sandbox.ini.text.includes("Controller=1"));
+    assert.match(await statusText(page), /Test pad \(standard mapping\)/);
+    await standAt(page, "store 1");
+    await waitFor(page, (s) => s.screen.status.Larderwick, (v) => v === "Press E to shop.");
+    assert.match(await statusText(page), /Disabled by the menu\s+none/);
+
+    await pressButton(page, 15, 51); // the d-pad's right: the context action
+    await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v && v.title === "24/7");
+    await until(page, () => /Disabled by the menu\s+character wheel, phone/.test(document.getElementById("status").innerText));
+    const text = await statusText(page);
+    for (const name of ["weapon wheel", "context action", "pause", "accept", "cancel"]) {
+      assert.ok(text.includes(name), `${name} disabled:\n${text}`);
+    }
+    assert.match(text, /Last input\s+controller/);
+    await page.locator("#status").screenshot({ path: path.join(out, "gamepad-menu-status.png") });
+    const cash = (await state(page)).cash.michael;
+    await pressButton(page, 0, 201); // A: accept buys the first line
+    await waitFor(page, (s) => s.cash.michael, (v, want) => v === want, cash - 1);
+    await pressButton(page, 1, 202); // B: cancel closes
+    await waitFor(page, (s) => s.screen.menu.Larderwick, (v) => v === null);
+    await until(page, () => /Disabled by the menu\s+none/.test(document.getElementById("status").innerText));
+
+    const lines = await recorded(server.address);
+    for (const line of ["pad down FRONTEND_RIGHT", "pad down CONTEXT", "pad up CONTEXT",
+                        "pad down FRONTEND_ACCEPT", "pad up FRONTEND_CANCEL"]) {
+      assert.ok(lines.includes(`\n${line}\n`), `the recording holds "${line}":\n${lines}`);
+    }
+    // The recording, controller and all, replays as a scenario that passes.
+    const file = path.join(out, "gamepad.scn");
+    writeFileSync(file, await (await fetch(`${server.address}api/recording`)).text());
+    const replay = await runGamesim(["run", file, "--quiet"]);
+    assert.equal(replay.status, 0, replay.out + replay.err);
+    assert.match(replay.out, /gamepad\.scn: passed/);
+  }, undefined, stubGamepad));
+
 test("recorded play downloads as a scenario that gamesim run passes", { timeout: 90000 }, () =>
   withSandbox("record", async (page) => {
     await standAt(page, "store 3");
@@ -263,7 +307,8 @@ test("page at 1280x800, read at a glance: every place grouped and the map's lege
     assert.equal(seen.placesInView, 41, "every place is in view");
     assert.equal(seen.legend.length, 6, `the legend is in view: ${seen.legend}`);
     assert.ok(seen.legend.some((l) => l.includes("24/7 or Liquor Store")));
-    assert.deepEqual(Object.keys(seen.status), ["Player", "Cash", "Clock", "Blips", "Screen"]);
+    assert.deepEqual(Object.keys(seen.status), ["Player", "Cash", "Clock", "Blips", "Screen", "Controls"]);
+    assert.match(seen.status.Controls, /^Gamepad none Last input keyboard Disabled by the menu /);
     assert.match(seen.status.Player, seen.eating ? /Character Michael .*Doing eating/ : /Doing nothing/);
     assert.match(seen.status.Cash, /Michael \$\d+ Franklin \$\d+ Trevor \$\d+/);
     assert.match(seen.status.Clock, /Game time \d{4}-\d\d-\d\d \d\d:\d\d:\d\d/);

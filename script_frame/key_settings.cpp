@@ -1,0 +1,145 @@
+// Owns the key bindings, the controller's combinations and the controller mode, and reading
+// them from a plug-in's INI file. Each plug-in carries its own copy, read from its own file.
+#include "key_settings.h"
+
+#include <string>
+
+#include "host.h"
+#include "key_names.h"
+#include "keys.h"
+#include "log.h"
+#include "screen.h"
+
+KeyBindings keyBindings = {
+    VkE,
+    {VkNumpad8, VkLeft},
+    {VkNumpad2, VkRight},
+    {VkNumpad5, VkReturn},
+    {VkNumpad0, VkBack, VkAlt},
+    VkLeftControl,
+    VkE,
+    VkLeftControl,
+    VkB,
+};
+
+// Control indices of the game's input list (its INPUT_ names): 206 INPUT_FRONTEND_RB, the right
+// shoulder button; 189 INPUT_FRONTEND_LEFT, the d-pad's left; 203 INPUT_FRONTEND_X and 204
+// INPUT_FRONTEND_Y, the face buttons. Not in our native reference, which lists natives only.
+PadBindings padBindings = {
+    {206, 189},
+    {206, 203},
+    {206, 204},
+};
+
+bool controllerMode = false;
+
+// The game's input list runs from 0 to 359.
+constexpr int HighestControl = 359;
+
+struct KeySettingRow {
+    const char* name;
+    int* code;
+    bool isControl; // a control index of the controller, not a virtual key
+};
+
+static const KeySettingRow KeySettingRows[] = {
+    {"Interact", &keyBindings.interact, false},
+    {"MenuUp", &keyBindings.menuUp[0], false},
+    {"MenuUpAlt", &keyBindings.menuUp[1], false},
+    {"MenuDown", &keyBindings.menuDown[0], false},
+    {"MenuDownAlt", &keyBindings.menuDown[1], false},
+    {"MenuSelect", &keyBindings.menuSelect[0], false},
+    {"MenuSelectAlt", &keyBindings.menuSelect[1], false},
+    {"MenuClose", &keyBindings.menuClose[0], false},
+    {"MenuCloseAlt", &keyBindings.menuClose[1], false},
+    {"MenuCloseAlt2", &keyBindings.menuClose[2], false},
+    {"SaveModifier", &keyBindings.saveModifier, false},
+    {"Save", &keyBindings.save, false},
+    {"BlipsModifier", &keyBindings.blipsModifier, false},
+    {"Blips", &keyBindings.blips, false},
+    {"PadInventoryHold", &padBindings.inventory.held, true},
+    {"PadInventoryPress", &padBindings.inventory.pressed, true},
+    {"PadSaveHold", &padBindings.save.held, true},
+    {"PadSavePress", &padBindings.save.pressed, true},
+    {"PadBlipsHold", &padBindings.blips.held, true},
+    {"PadBlipsPress", &padBindings.blips.pressed, true},
+};
+
+static int ControlOfSetting(const std::string& text) {
+    if (text.empty() || text.size() > 3) {
+        return NoKeyCode;
+    }
+    int control = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return NoKeyCode;
+        }
+        control = control * 10 + (c - '0');
+    }
+    return control <= HighestControl ? control : NoKeyCode;
+}
+
+static void ReadKeySetting(const KeySettingRow& row, const char* path) {
+    char value[64] = {};
+    GetPrivateProfileStringA("Keys", row.name, "", value, sizeof value, path);
+    const std::string text = value;
+    if (text.empty()) {
+        return; // unset: today's key, and nothing in the log
+    }
+    const int code = row.isControl ? ControlOfSetting(text) : KeyCodeOfSetting(text);
+    if (code == NoKeyCode) {
+        LogLine(std::string("[Keys] ") + row.name + "=" + text + " names no " +
+                (row.isControl ? "control (0-359)" : "key") + ": kept " +
+                std::to_string(*row.code));
+        return;
+    }
+    *row.code = code;
+    LogLine(std::string("[Keys] ") + row.name + " " + std::to_string(code));
+}
+
+void LoadKeySettings(const char* path) {
+    for (const KeySettingRow& row : KeySettingRows) {
+        ReadKeySetting(row, path);
+    }
+    const int controller =
+        static_cast<int>(GetPrivateProfileIntA("Options", "Controller", 0, path));
+    controllerMode = controller == 1;
+    if (controller != 0) {
+        LogLine("Controller " + std::to_string(controller) +
+                (controllerMode ? ": the controller works the plug-in beside the keyboard"
+                                : " is neither 0 nor 1: keyboard only"));
+    }
+}
+
+void SetKeyPrompt(const char* text) {
+    constexpr std::string_view KeyWord = "Press E ";
+    if (keyBindings.interact == VkE ||
+        std::string_view(text).substr(0, KeyWord.size()) != KeyWord) {
+        SetStatusLine(text);
+        return;
+    }
+    // Kept from tick to tick, so a prompt shown every tick reuses its room.
+    static std::string prompt;
+    prompt.assign("Press ");
+    prompt += KeyNameOfCode(keyBindings.interact);
+    prompt += text + KeyWord.size() - 1;
+    SetStatusLine(prompt);
+}
+
+bool AnyKeyHeld(const int* codes, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (codes[i] != KeyOff && KeyHeld(codes[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AnyKeyDown(const int* codes, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (codes[i] != KeyOff && AsyncKeyDown(codes[i])) {
+            return true;
+        }
+    }
+    return false;
+}

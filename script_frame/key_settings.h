@@ -1,0 +1,45 @@
+// The keys and controls a player can change, and the controller mode: read once at start-up
+// from the [Keys] and [Options] sections of the plug-in's INI file. Unset, every key is the one
+// the plug-ins have always read and the controller mode is off.
+#pragma once
+
+// Virtual-key codes; KeyOff (0) for a key the player switched off.
+struct KeyBindings {
+    int interact;      // E: shop at a store, a meal, a night or the fridge at a place
+    int menuUp[2];     // numeric keypad 8, Left arrow
+    int menuDown[2];   // numeric keypad 2, Right arrow
+    int menuSelect[2]; // numeric keypad 5, Return; held, keeps eating, drinking or smoking
+    int menuClose[3];  // numeric keypad 0, Backspace, Alt (the menu key closes too)
+    int saveModifier;  // Left Control ...
+    int save;          // ... + E: save the counts
+    int blipsModifier; // Left Control ...
+    int blips;         // ... + B: hide or show the map blips
+};
+
+// Two controls of the controller: the first held while the second is pressed.
+struct PadCombo {
+    int held;
+    int pressed;
+};
+struct PadBindings {
+    PadCombo inventory; // opens and closes the inventory menu
+    PadCombo save;
+    PadCombo blips;
+};
+
+extern KeyBindings keyBindings;
+extern PadBindings padBindings;
+extern bool controllerMode; // [Options] Controller=1
+
+// Reads [Keys] and [Options] Controller from the INI file at `path`. A value that names no key
+// (or no control) is logged and the default kept; a value set is logged as it was taken.
+void LoadKeySettings(const char* path);
+
+// The StatusLine for a prompt that names the interact key ("Press E to shop."): as written while
+// the key is E, else with the key's own name in place of the E.
+void SetKeyPrompt(const char* text);
+
+// KeyHeld and AsyncKeyDown over a key and its alternatives, asked in order until one answers
+// true; a switched-off key is not asked.
+bool AnyKeyHeld(const int* codes, int count);
+bool AnyKeyDown(const int* codes, int count);
