@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "scenario/characters.h"
+#include "scenario/expectation.h"
 #include "scenario/syntax.h"
 #include "scenario/trigger_points.h"
 
@@ -227,16 +228,11 @@ static bool ParseRun(const Args& a) {
     return a.Fail("the run unit is frames, ms, s or min, not \"" + a[1] + "\"");
 }
 
-// The first element of every path the state document has.
-static const char* const StateTopLevel[] = {
-    "frame", "tick_ms",          "player", "cash",      "clock", "screen", "blips",
-    "props", "models_requested", "sounds", "particles", "files", "faults", "controls"};
-
 static bool ParseExpect(const Args& a) {
     Command* c = a.command;
     c->word = a[0];
     bool known = false;
-    for (const char* top : StateTopLevel) {
+    for (const char* top : StateParts) {
         const std::string t = top;
         known = known || c->word == t || c->word.compare(0, t.size() + 1, t + ".") == 0;
     }

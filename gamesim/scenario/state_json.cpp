@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "scenario/characters.h"
+#include "scenario/expectation.h"
 #include "scenario/whole_file.h"
 
 double Shortest(float value) {
@@ -292,10 +293,6 @@ static Json StatePart(const Game& game, const std::string& name, const std::stri
     }
     return game.faults;
 }
-
-static const char* const StateParts[] = {
-    "frame", "tick_ms",          "player", "cash",      "clock", "screen", "blips",
-    "props", "models_requested", "sounds", "particles", "files", "faults", "controls"};
 
 Json StateDocument(const Game& game) {
     Json document = Json::object();
