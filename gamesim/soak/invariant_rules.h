@@ -37,6 +37,7 @@ constexpr std::uint32_t HoldPassMs = 5000;
 constexpr std::uint32_t PassSlackMs = 250; // waits end on whole frames
 constexpr int LarderwickBlips = 19;
 constexpr int SupperwellBlips = 16;
+constexpr int VkReturn = 0x0D, VkNumpad5 = 0x65; // Larderwick's select keys unless [Keys] says
 
 // The natives watched, by their hashes in the one native table.
 #define LW_WATCHED_HASH(name, hash, ...) constexpr std::uint64_t Hash_##name = hash;

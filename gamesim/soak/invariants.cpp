@@ -13,7 +13,7 @@
 
 using namespace invariant_rules;
 
-InvariantChecker::InvariantChecker(Game& game) : game_(game) {
+InvariantChecker::InvariantChecker(Game& game) : game_(game), selectKeys_{VkNumpad5, VkReturn} {
     game_.SetCallObserver([this](const NativeCall& call) { ObserveCall(call); });
 }
 

@@ -47,7 +47,6 @@ struct InvariantTally {
 };
 
 class InvariantChecker {
-    static constexpr int VkNumpad5Code = 0x65, VkReturnCode = 0x0D;
     static constexpr int AcceptControl = 201; // INPUT_FRONTEND_ACCEPT: the controller's select
 
   public:
@@ -109,7 +108,7 @@ class InvariantChecker {
     int effectPed_ = 0; // the ped that ate it, who may have been switched away from since
     // Select: its two keys (numeric keypad 5 and Return unless the starting file's [Keys] says
     // otherwise), then the controller's accept.
-    int selectKeys_[2] = {VkNumpad5Code, VkReturnCode};
+    int selectKeys_[2];
     bool selectDown_[3] = {false, false, false};
     bool selectTapped_[3] = {false, false, false};
     std::uint32_t lastSelectTick_ = 0;
