@@ -33,6 +33,10 @@ PadBindings padBindings = {
 
 bool controllerMode = false;
 
+// "Press " and the interact key's name, made once the keys are read rather than every tick a
+// prompt shows.
+static std::string pressInteractKey = "Press E";
+
 // The game's input list runs from 0 to 359.
 constexpr int HighestControl = 359;
 
@@ -101,6 +105,7 @@ void LoadKeySettings(const char* path) {
     for (const KeySettingRow& row : KeySettingRows) {
         ReadKeySetting(row, path);
     }
+    pressInteractKey = "Press " + KeyNameOfCode(keyBindings.interact);
     const int controller =
         static_cast<int>(GetPrivateProfileIntA("Options", "Controller", 0, path));
     controllerMode = controller == 1;
@@ -120,8 +125,7 @@ void SetKeyPrompt(const char* text) {
     }
     // Kept from tick to tick, so a prompt shown every tick reuses its room.
     static std::string prompt;
-    prompt.assign("Press ");
-    prompt += KeyNameOfCode(keyBindings.interact);
+    prompt.assign(pressInteractKey);
     prompt += text + KeyWord.size() - 1;
     SetStatusLine(prompt);
 }
