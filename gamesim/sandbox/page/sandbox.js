@@ -1,6 +1,7 @@
 // The sandbox page's main module: the stream of frames from the game, the queue of scenario lines
 // sent to it (one at a time, in order, so a key's up never overtakes its down), the keyboard, the
-// places, the timeline and Larderwick.ini. A gamepad plays through gamepad.js. The latest frame is kept in window.sandbox for tests.
+// places, the timeline and Larderwick.ini. A gamepad plays through gamepad.js. The latest frame is
+// kept in window.sandbox for tests.
 import { activity, drawScreen } from "./screen.js";
 import { drawMap, mapLegend, placeAt } from "./world_map.js";
 import { virtualKey } from "./keys.js";
