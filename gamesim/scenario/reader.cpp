@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "scenario/each.h"
 #include "scenario/syntax.h"
 #include "scenario/whole_file.h"
 
@@ -25,21 +26,33 @@ bool ParseScenario(const std::string& path, const std::string& text, Scenario* s
     // A byte-order mark, which some editors put at the top of a UTF-8 file, is not a command.
     static const std::string ByteOrderMark = "\xEF\xBB\xBF";
     const bool marked = text.compare(0, ByteOrderMark.size(), ByteOrderMark) == 0;
-    const std::vector<std::string> lines =
-        SplitLines(marked ? text.substr(ByteOrderMark.size()) : text);
+    std::vector<ExpandedLine> lines;
+    {
+        int line = 0;
+        std::string reason;
+        if (!ExpandEachBlocks(SplitLines(marked ? text.substr(ByteOrderMark.size()) : text), &lines,
+                              &line, &reason)) {
+            *error = ScenarioError{path, line, reason};
+            return false;
+        }
+    }
     // The plug-ins named so far, with their lines: a look-up per command keeps reading a long
     // scenario (a soak's, a long recording) in time linear in its length.
     std::map<std::string, int> plugins;
     bool ranAlready = false;
     for (std::size_t n = 0; n < lines.size(); ++n) {
-        const int lineNumber = static_cast<int>(n) + 1;
+        const int lineNumber = lines[n].line;
         std::vector<Token> words;
         std::string reason;
         const auto fail = [&](const std::string& why) {
-            *error = ScenarioError{path, lineNumber, why};
+            // A line of a table's body says which row it failed for.
+            *error = ScenarioError{path, lineNumber,
+                                   lines[n].rowLine > 0 ? why + " (for the row of line " +
+                                                              std::to_string(lines[n].rowLine) + ")"
+                                                        : why};
             return false;
         };
-        if (!Tokenize(lines[n], &words, &reason)) {
+        if (!Tokenize(lines[n].text, &words, &reason)) {
             return fail(reason);
         }
         if (words.empty()) {
@@ -63,15 +76,15 @@ bool ParseScenario(const std::string& path, const std::string& text, Scenario* s
         Command command;
         command.op = syntax->op;
         command.line = lineNumber;
-        command.source = Trimmed(lines[n]);
+        command.source = Trimmed(lines[n].text);
         if (!syntax->parse(Args{words, &command, &reason})) {
             return fail(reason);
         }
         if (command.op == Op::File) {
             // The file's lines are taken as they stand, up to a line holding only "end".
             std::size_t endLine = n + 1;
-            while (endLine < lines.size() && Trimmed(lines[endLine]) != "end") {
-                command.body.push_back(lines[endLine]);
+            while (endLine < lines.size() && Trimmed(lines[endLine].text) != "end") {
+                command.body.push_back(lines[endLine].text);
                 ++endLine;
             }
             if (endLine == lines.size()) {
