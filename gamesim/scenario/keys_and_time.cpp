@@ -19,7 +19,8 @@ int LoadPlugins(Play& play) {
             continue;
         }
         const fs::path path = fs::path(play.options.pluginDirectory) / PluginFileName(command.word);
-        if (!fs::exists(path)) {
+        std::error_code unreadable;
+        if (!fs::exists(path, unreadable)) {
             return Refuse(play, command, "no plug-in " + command.word + " at " + path.string());
         }
         ModuleHandle module = nullptr;

@@ -223,7 +223,7 @@ TEST(ScenarioErrors, BadLinesNameTheirLineAndReason) {
         {"map /x", 1, "\"/x\" must be relative to the --out folder"},
         {"picture shots/../../x", 1, "\"..\" part"},
         {"map \"a\\\\b\"", 1, "backslash"},
-        {"date 1000000000-01-01", 1, "YYYY-MM-DD"},
+        {"date 2147483648-01-01", 1, "YYYY-MM-DD"},
     };
     for (const auto& c : cases) {
         const ScenarioError error = ParseError(c.text);
@@ -246,7 +246,7 @@ TEST(ScenarioReading, ByteOrderMarkNulAndFarYears) {
     // A night from 9999-12-31 is in 10000; a restart sets that date again.
     const Command date = Parsed("date 10000-01-01").commands.at(0);
     EXPECT_EQ(date.number[0], 10000);
-    EXPECT_EQ(Parsed("date 999999999-12-31").commands.at(0).number[0], 999999999);
+    EXPECT_EQ(Parsed("date 2147483647-12-31").commands.at(0).number[0], 2147483647);
     EXPECT_EQ(Parsed("picture shots/store-1\nmap 02-map\nplugin Larder-wick_2.x").commands.size(),
               3u);
 }
