@@ -247,7 +247,9 @@ function onMessage(message) {
 }
 
 function connect() {
-  const stream = new EventSource("/api/stream");
+  // The token in the address (an EventSource sends no headers of its own) gives the page's stream
+  // its slot before any other client's.
+  const stream = new EventSource(`/api/stream?token=${token}`);
   stream.onopen = () => ($("connection").textContent = "playing");
   stream.onmessage = onMessage;
   stream.onerror = () => ($("connection").textContent = "reconnecting…");

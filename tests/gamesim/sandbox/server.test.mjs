@@ -85,7 +85,7 @@ describe("gamesim serve", { concurrency: true }, () => {
         [`GET /api/command HTTP/1.1\r\nHost: ${host}\r\n\r\n`, /^HTTP\/1\.1 (404|405)/],
         [`BREW /api/command HTTP/1.1\r\nHost: ${host}\r\n\r\n`, /^HTTP\/1\.1 (400|404|405)/],
         [`GET /${"a".repeat(10000)} HTTP/1.1\r\nHost: ${host}\r\n\r\n`, /^HTTP\/1\.1 414/],
-        [`GET / HTTP/1.1\r\nHost: ${host}\r\nX-Long: ${"a".repeat(10000)}\r\n\r\n`, /^HTTP\/1\.1 400/],
+        [`GET / HTTP/1.1\r\nHost: ${host}\r\nX-Long: ${"a".repeat(10000)}\r\n\r\n`, /^HTTP\/1\.1 431/],
       ];
       for (const [bytes, status] of raw) {
         assert.match(await rawRequest(server.address, bytes), status, bytes.slice(0, 50));
