@@ -15,7 +15,7 @@ namespace {
 
 int LoadPlugins(Play& play) {
     for (const Command& command : play.scenario.commands) {
-        if (command.op != Op::Plugin) {
+        if (command.op != Op::Plugin || command.word == NoPlugin) {
             continue;
         }
         const fs::path path = fs::path(play.options.pluginDirectory) / PluginFileName(command.word);

@@ -13,7 +13,7 @@ set(cases
     "folder|readonly ${long}/Larderwick.ini on|2|scenario.scn:2: the name \"a+\\.\\.\\.\" is 300 bytes long"
     "picture|picture ${picture_past}|2|scenario.scn:2: the name \"c+\\.\\.\\.\" is 252 bytes long: a file's name takes at most 251"
     "map|map ${long}|2|scenario.scn:2: the name \"a+\\.\\.\\.\" is 300 bytes long"
-    "longest|file ${longest_file}^x^end^expect files contains \"${longest_file}\"|0|scenario.scn: passed")
+    "longest|file ${longest_file}^x^end^plugin none^expect files contains \"${longest_file}\"|0|scenario.scn: passed")
 foreach(case IN LISTS cases)
     string(REPLACE "|" ";" fields "${case}")
     list(GET fields 0 name)
