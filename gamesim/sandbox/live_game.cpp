@@ -131,6 +131,10 @@ bool SandboxGame::OpenGame(const World& world, const Command* settings, bool rea
     if (!assets_.empty()) {
         commands.push_back(ParsedLine(assets_));
     }
+    if (session_) {
+        // The play so far stays in the recording, marked, ahead of the new game's.
+        recording_.KeepAsEarlier(session_->play->game().Frame());
+    }
     session_.reset(); // the old game ends before the new one begins
     for (bool& key : held_) {
         key = false;

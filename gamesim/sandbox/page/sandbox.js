@@ -261,7 +261,7 @@ $("restart").addEventListener("click", async () => {
   const answer = await post("/api/restart", { settings: editor.value });
   if (answer.status === 200) {
     delete editor.dataset.edited;
-    say("The plug-ins restarted; the recording starts again from here.");
+    say("The plug-ins restarted; the recording replays from here, the play before kept as comments.");
   }
 });
 

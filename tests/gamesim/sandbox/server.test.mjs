@@ -160,6 +160,8 @@ describe("gamesim serve", { concurrency: true }, () => {
 
       const scenario = await (await fetch(`${server.address}api/recording`)).text();
       assert.match(scenario, /^plugin Larderwick\nplugin Supperwell\nfile Larderwick.ini\n\[Options\]\nMenuButton=77\n\[PnQ\]\nFranklin=3\nend\nplayer franklin\n/m);
+      // The play before the restart stays, marked, as comments that the replay passes over.
+      assert.match(scenario, /^# --- The play before restart 1, kept for reading[^\n]*\n#   plugin Larderwick\n(#[^\n]*\n)*#   cash franklin 123\n(#[^\n]*\n)*# --- Restart 1: /m);
       const file = path.join(server.dir, "..", `${path.basename(server.dir)}-restart.scn`);
       writeFileSync(file, scenario);
       const replay = await runGamesim(["run", file, "--quiet"]);
