@@ -4,6 +4,7 @@
 // 127.0.0.1 only by sandbox/http_server.h. The game plays on the main thread; Ctrl+C stops both.
 #include "sandbox/server.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -23,6 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int DefaultPort = 8765;
+// The most lines one command request performs together.
+constexpr std::size_t MostLinesAtOnce = 32;
 // Where the page's file index.html takes this run's token.
 constexpr const char* TokenPlaceholder = "{{page-token}}";
 
@@ -189,10 +192,20 @@ class Site {
             if (!JsonBody(request, &body, &why)) {
                 return Text(400, why);
             }
-            if (!body.contains("line") || !body["line"].is_string()) {
-                return Text(400, "expected {\"line\": TEXT}");
+            if (body.contains("line") && body["line"].is_string()) {
+                return Text(game_.Perform(body["line"].get<std::string>()));
             }
-            return Text(game_.Perform(body["line"].get<std::string>()));
+            // {"lines": [...]}: what the page saw at once, as a gamepad's buttons in one poll.
+            const bool lines = body.contains("lines") && body["lines"].is_array() &&
+                               !body["lines"].empty() && body["lines"].size() <= MostLinesAtOnce &&
+                               std::all_of(body["lines"].begin(), body["lines"].end(),
+                                           [](const Json& line) { return line.is_string(); });
+            if (!lines) {
+                return Text(400, "expected {\"line\": TEXT} or {\"lines\": [TEXT, ...]} of at "
+                                 "most " +
+                                     std::to_string(MostLinesAtOnce) + " lines");
+            }
+            return Text(game_.Perform(body["lines"].get<std::vector<std::string>>()));
         }
         if (request.path == "/api/restart" && request.method == "POST") {
             return Restart(request);

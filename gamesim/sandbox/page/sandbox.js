@@ -46,6 +46,13 @@ function send(line) {
   return sent;
 }
 
+// Sends lines the game is to get between the same two frames, in the same order.
+function sendAll(lines) {
+  const sent = queue.then(() => post("/api/command", { lines }));
+  queue = sent.catch(() => {});
+  return sent;
+}
+
 // --- the keyboard -------------------------------------------------------------------------------
 
 const held = new Set();
@@ -204,7 +211,7 @@ function showStatus(state) {
 // only the clock moves), which keeps the page quick to answer keys on a busy machine.
 let screenShown = "", mapShown = "";
 function draw() {
-  pollGamepad(send);
+  pollGamepad(sendAll);
   const state = sandbox.state;
   if (state && state !== sandbox.drawn) {
     const p = state.player;

@@ -68,6 +68,12 @@ describe("gamesim serve", { concurrency: true }, () => {
         assert.ok(answer.text.includes(part), `${line.slice(0, 60)}: ${answer.text}`);
       }
 
+      const batches = [[[], 400], [[1], 400], [Array(33).fill("wanted 1"), 400], [["wanted 1", "jump"], 400],
+                       [["wanted 1", "plugin x"], 403]];
+      for (const [lines, status] of batches) {
+        const answer = await post(server.address, "api/command", { lines });
+        assert.equal(answer.status, status, `${JSON.stringify(lines).slice(0, 40)}: ${answer.text}`);
+      }
       const restarts = [["{", 400], ["[]", 400], ['{"settings": 5}', 400], ['{"other": null}', 400],
                         [JSON.stringify({ settings: "[PnQ]\nend\nwanted 5\n" }), 400],
                         [JSON.stringify({ settings: "x".repeat(70 * 1024) }), 413]];
