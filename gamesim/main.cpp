@@ -16,7 +16,9 @@
 // name before their extension (state.json -> state-shop.json).
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,18 @@ static std::string PerScenario(const std::string& file, const std::string& scena
         path.parent_path() / (path.stem().string() + "-" + fs::path(scenario).stem().string() +
                               path.extension().string());
     return named.string();
+}
+
+// An exception on the way from what was given to a file (a name the system refuses, a folder
+// that cannot be read) ends that play with exit 2 and why, as a bad line does, never a crash.
+static int Reported(const std::function<int()>& play) {
+    try {
+        return play();
+    } catch (const std::exception& failure) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "gamesim: %s\n", failure.what());
+        return 2;
+    }
 }
 
 static bool ParseCount(const std::string& text, std::uint64_t* value) {
@@ -98,7 +112,7 @@ static int Soak(int argc, char** argv) {
     }
     options.pluginDirectory = fs::absolute(options.pluginDirectory).string();
     options.outDirectory = fs::absolute(options.outDirectory).lexically_normal().string();
-    const int status = RunApart([&] { return PlaySoak(options); });
+    const int status = RunApart([&] { return Reported([&] { return PlaySoak(options); }); });
     if (status != 0) {
         const fs::path kept =
             fs::path(options.outDirectory) / ("soak-" + std::to_string(options.seed) + ".scn");
@@ -112,7 +126,7 @@ static int Soak(int argc, char** argv) {
     return status;
 }
 
-int main(int argc, char** argv) {
+static int Main(int argc, char** argv) {
     if (argc < 2) {
         return UsageError("no command");
     }
@@ -217,8 +231,13 @@ int main(int argc, char** argv) {
         RunOptions own = options;
         own.stateFile = PerScenario(options.stateFile, scenario.path, many);
         own.traceFile = PerScenario(options.traceFile, scenario.path, many);
-        const int status = RunApart([&] { return PlayScenario(scenario, own); });
+        const int status =
+            RunApart([&] { return Reported([&] { return PlayScenario(scenario, own); }); });
         worst = status > worst ? status : worst;
     }
     return worst;
+}
+
+int main(int argc, char** argv) {
+    return Reported([&] { return Main(argc, argv); });
 }

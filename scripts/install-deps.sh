@@ -11,7 +11,7 @@ packages=(
     python3-pefile e2fsprogs
     fonts-dejavu-core
     clang libclang-rt-dev
-    libcpp-httplib-dev chromium
+    libboost-dev chromium
 )
 # The sandbox's browser tests run on node; a machine that has node already (from elsewhere than
 # Debian) keeps it, since Debian's npm would want Debian's nodejs in its place.

@@ -5,9 +5,13 @@
 #include "pictures/draw.h"
 
 #include <cairo.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "pictures/text_layout.h"
@@ -24,10 +28,38 @@ void SetColour(cairo_t* cr, const Colour& c) {
     cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
 }
 
+cairo_status_t WriteToFile(void* file, const unsigned char* data, unsigned int length) {
+    const int fd = *static_cast<int*>(file);
+    while (length > 0) {
+        const ssize_t written = write(fd, data, length);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return CAIRO_STATUS_WRITE_ERROR;
+        }
+        data += written;
+        length -= static_cast<unsigned int>(written);
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// The picture is written to a file opened without following a symbolic link: a link put in the
+// --out folder (by anyone, at any moment) never leads the picture to a file elsewhere.
 bool Finish(cairo_surface_t* surface, const std::string& path, std::string* error) {
     cairo_status_t status = cairo_surface_status(surface);
+    int fd = -1;
     if (status == CAIRO_STATUS_SUCCESS) {
-        status = cairo_surface_write_to_png(surface, path.c_str());
+        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            *error = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+            cairo_surface_destroy(surface);
+            return false;
+        }
+        status = cairo_surface_write_to_png_stream(surface, WriteToFile, &fd);
+        if (close(fd) != 0 && status == CAIRO_STATUS_SUCCESS) {
+            status = CAIRO_STATUS_WRITE_ERROR;
+        }
     }
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {

@@ -35,6 +35,10 @@ bool SameSecret(const std::string& given, const std::string& secret) {
 
 } // namespace
 
+bool IsPageToken(const std::string& given, const std::string& token) {
+    return SameSecret(given, token);
+}
+
 std::string NewPageToken() {
     std::random_device random;
     std::string token;
@@ -50,8 +54,14 @@ PageRefusal CheckRequest(const RequestFacts& request, int port, const std::strin
     // Two lengths, or a length beside chunks, could be read one way here and another way by
     // something in between: the rest of the body would then be taken for a request of its own.
     if (request.contentLengths.size() > 1 ||
-        (!request.contentLengths.empty() && request.transferEncoding)) {
+        (!request.contentLengths.empty() && !request.transferEncodings.empty())) {
         return GuardRefusal(400, "the request's length is given twice");
+    }
+    // Chunks are the one coding a request's body may come in; any other leaves its end unknown.
+    if (request.transferEncodings.size() > 1 ||
+        (!request.transferEncodings.empty() &&
+         MediaType(request.transferEncodings[0]) != "chunked")) {
+        return GuardRefusal(400, "the request's Transfer-Encoding is not chunked alone");
     }
     if (!request.contentLengths.empty() &&
         (request.contentLengths[0].empty() ||

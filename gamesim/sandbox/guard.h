@@ -15,16 +15,19 @@
 // The headers of a request that the checks look at.
 struct RequestFacts {
     std::string method;
-    std::vector<std::string> hosts;          // every Host header
-    std::vector<std::string> origins;        // every Origin header
-    std::vector<std::string> contentTypes;   // every Content-Type header
-    std::vector<std::string> tokens;         // every X-Sandbox-Token header
-    std::vector<std::string> contentLengths; // every Content-Length header
-    bool transferEncoding = false;           // any Transfer-Encoding header
+    std::vector<std::string> hosts;             // every Host header
+    std::vector<std::string> origins;           // every Origin header
+    std::vector<std::string> contentTypes;      // every Content-Type header
+    std::vector<std::string> tokens;            // every X-Sandbox-Token header
+    std::vector<std::string> contentLengths;    // every Content-Length header
+    std::vector<std::string> transferEncodings; // every Transfer-Encoding header
 };
 
 // The header the page sends its token in.
 constexpr const char* PageTokenHeader = "X-Sandbox-Token";
+
+// Whether `given` is this run's token (compared in constant time).
+bool IsPageToken(const std::string& given, const std::string& token);
 
 // A new token for one run of the server: 128 random bits as 32 hexadecimal digits.
 std::string NewPageToken();

@@ -1,4 +1,5 @@
-// The sandbox's game loop, its work queue and what it publishes for the page's stream.
+// The sandbox's game loop and its work queue; what it publishes for the stream is in
+// live_stream.cpp.
 #include "sandbox/live_game.h"
 
 #include <filesystem>
@@ -42,7 +43,8 @@ bool CopyPlugins(const SandboxOptions& options, std::string* folder, std::string
     return true;
 }
 
-// Larderwick.ini of the game folder: false when there is none.
+} // namespace
+
 bool ReadSettingsFile(const std::string& gameDirectory, std::string* text, bool* readOnly) {
     const fs::path path = fs::path(gameDirectory) / "Larderwick.ini";
     std::error_code failed;
@@ -56,8 +58,6 @@ bool ReadSettingsFile(const std::string& gameDirectory, std::string* text, bool*
         (fs::status(path, failed).permissions() & fs::perms::owner_write) == fs::perms::none;
     return true;
 }
-
-} // namespace
 
 // One game: its scenario (the opening lines), the session playing it and the plug-ins' copies.
 struct SandboxGame::Session {
@@ -130,6 +130,10 @@ bool SandboxGame::OpenGame(const World& world, const Command* settings, bool rea
     }
     if (!assets_.empty()) {
         commands.push_back(ParsedLine(assets_));
+    }
+    if (session_) {
+        // The play so far stays in the recording, marked, ahead of the new game's.
+        recording_.KeepAsEarlier(session_->play->game().Frame());
     }
     session_.reset(); // the old game ends before the new one begins
     for (bool& key : held_) {
@@ -294,11 +298,26 @@ SandboxAnswer SandboxGame::Submit(std::function<SandboxAnswer()> work) {
 }
 
 SandboxAnswer SandboxGame::Perform(const std::string& line) {
-    Command command;
-    if (PageRefusal refusal = CheckPageCommand(line, &command)) {
-        return {refusal.status, refusal.reason};
+    return Perform(std::vector<std::string>{line});
+}
+
+SandboxAnswer SandboxGame::Perform(const std::vector<std::string>& lines) {
+    std::vector<Command> commands(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (PageRefusal refusal = CheckPageCommand(lines[i], &commands[i])) {
+            return {refusal.status, refusal.reason};
+        }
     }
-    return Submit([this, command] { return PerformNow(command); });
+    // All between the same two frames: what the page saw at once, the game gets in one frame.
+    return Submit([this, commands] {
+        for (const Command& command : commands) {
+            const SandboxAnswer answer = PerformNow(command);
+            if (answer.status != 200) {
+                return answer;
+            }
+        }
+        return SandboxAnswer{200, "ok"};
+    });
 }
 
 SandboxAnswer SandboxGame::Restart(const std::string* settings) {
@@ -319,79 +338,4 @@ SandboxAnswer SandboxGame::Download() {
         }
         return {200, recording_.Text(session_->play->game())};
     });
-}
-
-bool SandboxGame::Stopping() const {
-    std::lock_guard<std::mutex> lock(streamMutex_);
-    return stopping_;
-}
-
-// --- the stream -------------------------------------------------------------------------------
-
-void SandboxGame::Publish() {
-    const Game& game = session_->play->game();
-    const World& world = game.world;
-    for (; soundsSeen_ < world.sounds.size(); ++soundsSeen_) {
-        const SoundEvent& sound = world.sounds[soundsSeen_];
-        pendingEvents_.push_back(Json{{"sound", sound.name}, {"set", sound.set}}.dump(
-            -1, ' ', false, Json::error_handler_t::replace));
-    }
-    Json frame = PageFrame(game);
-    frame["session"] = sessions_;
-    frame["recorded"] = recording_.Commands();
-    const std::string text = frame.dump(-1, ' ', false, Json::error_handler_t::replace);
-
-    std::string ini;
-    const bool lookAtIni = game.Frame() % SettingsReadEvery == 0 || game.Frame() <= 1;
-    if (lookAtIni) {
-        std::string content;
-        bool readOnly = false;
-        const Json settings = ReadSettingsFile(options_.gameDirectory, &content, &readOnly)
-                                  ? Json{{"text", content}, {"read_only", readOnly}}
-                                  : Json(nullptr);
-        ini = settings.dump(-1, ' ', false, Json::error_handler_t::replace);
-    }
-
-    std::lock_guard<std::mutex> lock(streamMutex_);
-    frameText_ = text;
-    ++frameNumber_;
-    for (std::string& event : pendingEvents_) {
-        events_.emplace_back(++eventNumber_, std::move(event));
-        if (events_.size() > EventsKept) {
-            events_.pop_front();
-        }
-    }
-    pendingEvents_.clear();
-    if (lookAtIni && ini != iniText_) {
-        iniText_ = ini;
-        ++iniVersion_;
-    }
-    streamChanged_.notify_all();
-}
-
-bool SandboxGame::NextMessage(StreamCursor* cursor, std::string* message,
-                              std::chrono::milliseconds wait) {
-    std::unique_lock<std::mutex> lock(streamMutex_);
-    const bool fresh = streamChanged_.wait_for(
-        lock, wait, [&] { return stopping_ || frameNumber_ > cursor->frame; });
-    if (!fresh || stopping_) {
-        return false;
-    }
-    cursor->frame = frameNumber_;
-    *message = "{\"state\":" + frameText_ + ",\"events\":[";
-    bool first = true;
-    for (const auto& [number, event] : events_) {
-        if (number > cursor->event) {
-            *message += (first ? "" : ",") + event;
-            first = false;
-        }
-    }
-    *message += "]";
-    cursor->event = eventNumber_;
-    if (cursor->ini != iniVersion_) {
-        *message += ",\"ini\":" + iniText_;
-        cursor->ini = iniVersion_;
-    }
-    *message += "}";
-    return true;
 }

@@ -41,6 +41,9 @@ struct StreamCursor {
     std::uint64_t ini = 0;   // the version of Larderwick.ini sent
 };
 
+// Larderwick.ini of the game folder, and whether it is read-only: false when there is none.
+bool ReadSettingsFile(const std::string& gameDirectory, std::string* text, bool* readOnly);
+
 class SandboxGame {
   public:
     explicit SandboxGame(SandboxOptions options);
@@ -57,6 +60,8 @@ class SandboxGame {
 
     // --- the server's threads: each waits for the game between two frames ---
     SandboxAnswer Perform(const std::string& line);
+    // Several lines performed in order between the same two frames; the first refused ends them.
+    SandboxAnswer Perform(const std::vector<std::string>& lines);
     // A new game, the world carried over as scenario lines; `settings` (when given) is written
     // as Larderwick.ini first. The recording starts again from the new game's opening.
     SandboxAnswer Restart(const std::string* settings);

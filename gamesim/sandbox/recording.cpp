@@ -37,6 +37,22 @@ void Recording::Clear() {
     commands_ = 0;
 }
 
+void Recording::KeepAsEarlier(std::uint64_t frame) {
+    ++restarts_;
+    earlier_.push_back("# --- The play before restart " + std::to_string(restarts_) +
+                       ", kept for reading: a scenario cannot restart the plug-ins, so it is not "
+                       "replayed. ---");
+    for (const std::string& line : lines_) {
+        earlier_.push_back("#   " + line);
+    }
+    if (frame > frame_) {
+        earlier_.push_back("#   run " + std::to_string(frame - frame_) + " frames");
+    }
+    earlier_.push_back("# --- Restart " + std::to_string(restarts_) +
+                       ": the plug-ins loaded again; what follows replays. ---");
+    Clear();
+}
+
 void Recording::Add(const Command& command, std::uint64_t frame) {
     if (frame > frame_) {
         lines_.push_back("run " + std::to_string(frame - frame_) + " frames");
@@ -52,6 +68,9 @@ void Recording::Add(const Command& command, std::uint64_t frame) {
 
 std::string Recording::Text(const Game& game) const {
     std::string text = "# Played in the sandbox (gamesim serve); `gamesim run` replays it.\n";
+    for (const std::string& line : earlier_) {
+        text += line + "\n";
+    }
     for (const std::string& line : lines_) {
         text += line + "\n";
     }

@@ -13,7 +13,11 @@
 
 class Recording {
   public:
+    // Starts the recording again, for a new game.
     void Clear();
+    // Starts it again after a restart: the play so far, up to `frame`, stays in the text as
+    // comments above the new game's, since a scenario cannot restart the plug-ins.
+    void KeepAsEarlier(std::uint64_t frame);
     // A command performed after `frame` frames; a `file` command keeps its lines and end.
     void Add(const Command& command, std::uint64_t frame);
     std::size_t Commands() const { return commands_; }
@@ -22,6 +26,8 @@ class Recording {
     std::string Text(const Game& game) const;
 
   private:
+    std::vector<std::string> earlier_; // the plays before each restart, as comment lines
+    std::size_t restarts_ = 0;
     std::vector<std::string> lines_;
     std::uint64_t frame_ = 0;
     std::size_t commands_ = 0;

@@ -1,12 +1,10 @@
-// The sandbox's server: cpp-httplib on 127.0.0.1 only, the page's static files (read once at
-// start, never a path from a request), the stream of frames as server-sent events, and the
-// page's requests handed to the game, each checked first to come from the page itself
-// (sandbox/guard.h). The game plays on the main thread; Ctrl+C stops both.
+// The sandbox's site: its options, the page's static files (read once at start, never a path
+// from a request), the stream of frames as server-sent events, and the page's requests handed to
+// the game, each checked first to come from the page itself (sandbox/guard.h), served on
+// 127.0.0.1 only by sandbox/http_server.h. The game plays on the main thread; Ctrl+C stops both.
 #include "sandbox/server.h"
 
-#include <httplib.h>
-#include <sys/socket.h>
-
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -15,9 +13,9 @@
 #include <thread>
 
 #include "platform/os.h"
-#include "sandbox/connections.h"
-#include "sandbox/live_game.h"
 #include "sandbox/guard.h"
+#include "sandbox/http_server.h"
+#include "sandbox/live_game.h"
 #include "scenario/trigger_points.h"
 #include "scenario/whole_file.h"
 
@@ -26,13 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int DefaultPort = 8765;
-constexpr std::size_t LargestRequestBody = 128 * 1024;
-constexpr int MostStreams = 6; // each holds one of the server's threads while it is open
-// Connections served at once, each on a thread of its own; more wait for one to end. Idle ones
-// end soon: a connection has two seconds to start a request, and two for each read.
-constexpr std::size_t MostConnections = 256;
-constexpr int RequestStartSeconds = 2;
-constexpr int ReadSeconds = 2;
+// The most lines one command request performs together.
+constexpr std::size_t MostLinesAtOnce = 32;
 // Where the page's file index.html takes this run's token.
 constexpr const char* TokenPlaceholder = "{{page-token}}";
 
@@ -91,15 +84,19 @@ std::string PlacesJson() {
     return places.dump();
 }
 
-void Answer(httplib::Response& response, const SandboxAnswer& answer) {
-    response.status = answer.status;
-    response.set_content(answer.body +
-                             (answer.body.empty() || answer.body.back() == '\n' ? "" : "\n"),
-                         "text/plain; charset=utf-8");
+HttpAnswer Text(int status, const std::string& body) {
+    return {status,
+            "text/plain; charset=utf-8",
+            body + (body.empty() || body.back() == '\n' ? "" : "\n"),
+            {}};
+}
+
+HttpAnswer Text(const SandboxAnswer& answer) {
+    return Text(answer.status, answer.body);
 }
 
 // The request's body as a JSON object, or an answer saying why it is not one.
-bool JsonBody(const httplib::Request& request, Json* body, std::string* why) {
+bool JsonBody(const HttpRequest& request, Json* body, std::string* why) {
     try {
         *body = Json::parse(request.body);
     } catch (const Json::exception& error) {
@@ -113,142 +110,164 @@ bool JsonBody(const httplib::Request& request, Json* body, std::string* why) {
     return true;
 }
 
-std::vector<std::string> HeaderValues(const httplib::Request& request, const char* name) {
-    std::vector<std::string> values;
-    const auto range = request.headers.equal_range(name);
-    for (auto i = range.first; i != range.second; ++i) {
-        values.push_back(i->second);
+// The value of `name` in a query (`a=1&b=2`), or empty.
+std::string QueryValue(const std::string& query, const std::string& name) {
+    std::size_t start = 0;
+    while (start <= query.size()) {
+        const std::size_t end = std::min(query.find('&', start), query.size());
+        const std::string pair = query.substr(start, end - start);
+        if (pair.rfind(name + "=", 0) == 0) {
+            return pair.substr(name.size() + 1);
+        }
+        start = end + 1;
     }
-    return values;
+    return std::string();
 }
 
-// Every request is checked before it is routed, and so before its body is read; every answer
-// carries the guard headers and, when it is an error, says why.
-void Guard(httplib::Server& server, int port, const std::string& token) {
-    server.set_pre_routing_handler(
-        [port, token](const httplib::Request& request, httplib::Response& response) {
-            RequestFacts facts;
-            facts.method = request.method;
-            facts.hosts = HeaderValues(request, "Host");
-            facts.origins = HeaderValues(request, "Origin");
-            facts.contentTypes = HeaderValues(request, "Content-Type");
-            facts.tokens = HeaderValues(request, PageTokenHeader);
-            facts.contentLengths = HeaderValues(request, "Content-Length");
-            facts.transferEncoding = request.has_header("Transfer-Encoding");
-            const PageRefusal refusal = CheckRequest(facts, port, token);
-            if (!refusal) {
-                return httplib::Server::HandlerResponse::Unhandled;
-            }
-            Answer(response, {refusal.status, refusal.reason});
-            // Its body, if any, is never read: the client is asked to close the connection. (Should
-            // it send more on it, every request that follows is checked the same way.)
-            response.set_header("Connection", "close");
-            return httplib::Server::HandlerResponse::Handled;
-        });
-    server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
-        for (std::size_t i = 0; i < GuardHeaderCount; ++i) {
-            response.set_header(GuardHeaders[i].name, GuardHeaders[i].value);
-        }
-    });
-    server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (response.body.empty()) {
-            Answer(response, {response.status, ErrorText(response.status)});
-        }
-    });
-    server.set_exception_handler(
-        [](const httplib::Request&, httplib::Response& response, std::exception_ptr failure) {
-            std::string what = "unknown";
-            try {
-                std::rethrow_exception(failure);
-            } catch (const std::exception& error) {
-                what = error.what();
-            } catch (...) {
-            }
-            Answer(response, {500, "the sandbox failed: " + what});
-        });
-}
-
-void Routes(httplib::Server& server, SandboxGame& game, const std::vector<std::string>& pages) {
-    for (std::size_t i = 0; i < std::size(PageFiles); ++i) {
-        const std::string& content = pages[i];
-        const char* type = PageFiles[i].type;
-        server.Get(PageFiles[i].path,
-                   [&content, type](const httplib::Request&, httplib::Response& response) {
-                       response.set_header("Cache-Control", "no-store");
-                       response.set_content(content, type);
-                   });
+// What the sandbox answers, and how each request travels: every request is checked before its
+// body is read; the game's requests wait for it on a worker; the page's stream carries the token
+// in its address (an EventSource sends no headers of its own), so it outranks other clients'.
+class Site {
+  public:
+    Site(SandboxGame& game, const std::vector<std::string>& pages, int port, std::string token)
+        : game_(game), pages_(pages), port_(port), token_(std::move(token)), places_(PlacesJson()) {
     }
-    const std::string places = PlacesJson();
-    server.Get("/api/places", [places](const httplib::Request&, httplib::Response& response) {
-        response.set_content(places, "application/json");
-    });
-    server.Post("/api/command",
-                [&game](const httplib::Request& request, httplib::Response& response) {
-                    // {"line": "a scenario line"}
-                    Json body;
-                    std::string why;
-                    if (!JsonBody(request, &body, &why)) {
-                        Answer(response, {400, why});
-                    } else if (!body.contains("line") || !body["line"].is_string()) {
-                        Answer(response, {400, "expected {\"line\": TEXT}"});
-                    } else {
-                        Answer(response, game.Perform(body["line"].get<std::string>()));
-                    }
-                });
-    server.Post("/api/restart",
-                [&game](const httplib::Request& request, httplib::Response& response) {
-                    // {"settings": "text of Larderwick.ini"} writes it first; {"settings": null}
-                    // keeps it.
-                    Json body;
-                    std::string why;
-                    if (!JsonBody(request, &body, &why)) {
-                        Answer(response, {400, why});
-                        return;
-                    }
-                    if (!body.contains("settings") ||
-                        !(body["settings"].is_null() || body["settings"].is_string())) {
-                        Answer(response, {400, "expected {\"settings\": TEXT or null}"});
-                        return;
-                    }
-                    if (body["settings"].is_null()) {
-                        Answer(response, game.Restart(nullptr));
-                    } else {
-                        const std::string settings = body["settings"].get<std::string>();
-                        Answer(response, game.Restart(&settings));
-                    }
-                });
-    server.Get("/api/recording", [&game](const httplib::Request&, httplib::Response& response) {
-        Answer(response, game.Download());
-        if (response.status == 200) {
-            response.set_header("Content-Disposition", "attachment; filename=\"sandbox.scn\"");
+
+    Handling Classify(const HttpRequest& head, HttpAnswer* refusal) const {
+        RequestFacts facts;
+        facts.method = head.method;
+        facts.hosts = head.Values("Host");
+        facts.origins = head.Values("Origin");
+        facts.contentTypes = head.Values("Content-Type");
+        facts.tokens = head.Values(PageTokenHeader);
+        facts.contentLengths = head.Values("Content-Length");
+        facts.transferEncodings = head.Values("Transfer-Encoding");
+        if (const PageRefusal refused = CheckRequest(facts, port_, token_)) {
+            *refusal = Text(refused.status, refused.reason);
+            return Handling::Refuse;
         }
-    });
-    auto streams = std::make_shared<std::atomic<int>>(0);
-    server.Get("/api/stream",
-               [&game, streams](const httplib::Request&, httplib::Response& response) {
-                   if (++*streams > MostStreams) {
-                       --*streams;
-                       Answer(response, {503, "too many pages are open"});
-                       return;
-                   }
-                   auto cursor = std::make_shared<StreamCursor>();
-                   response.set_header("Cache-Control", "no-store");
-                   response.set_chunked_content_provider(
-                       "text/event-stream",
-                       [&game, cursor](std::size_t, httplib::DataSink& sink) {
-                           std::string message;
-                           if (game.NextMessage(cursor.get(), &message, std::chrono::seconds(1))) {
-                               message = "data: " + message + "\n\n";
-                               return sink.write(message.data(), message.size());
-                           }
-                           if (game.Stopping()) {
-                               return false;
-                           }
-                           static const char still[] = ": still here\n\n";
-                           return sink.write(still, sizeof(still) - 1);
-                       },
-                       [streams](bool) { --*streams; });
-               });
+        const bool get = head.method == "GET" || head.method == "HEAD";
+        if (head.path == "/api/stream" && head.method == "GET") {
+            // A page of another site (a link, a popup, a frame) asking for the stream.
+            const std::vector<std::string> site = head.Values("Sec-Fetch-Site");
+            if (!site.empty() && site[0] != "same-origin" && site[0] != "none") {
+                *refusal = Text(403, "only the sandbox's own page can open the stream");
+                return Handling::Refuse;
+            }
+            return Handling::Stream;
+        }
+        if ((head.path == "/api/command" || head.path == "/api/restart") && head.method == "POST") {
+            return Handling::Game;
+        }
+        if (head.path == "/api/recording" && get) {
+            return Handling::Game;
+        }
+        return Handling::Now;
+    }
+
+    bool FromPage(const HttpRequest& head) const {
+        const std::vector<std::string> tokens = head.Values(PageTokenHeader);
+        return (tokens.size() == 1 && IsPageToken(tokens[0], token_)) ||
+               IsPageToken(QueryValue(head.query, "token"), token_);
+    }
+
+    HttpAnswer Answer(const HttpRequest& request) const {
+        const bool get = request.method == "GET" || request.method == "HEAD";
+        for (std::size_t i = 0; i < std::size(PageFiles); ++i) {
+            if (request.path == PageFiles[i].path) {
+                if (!get) {
+                    return Text(405, ErrorText(405));
+                }
+                return {200, PageFiles[i].type, pages_[i], {{"Cache-Control", "no-store"}}};
+            }
+        }
+        if (request.path == "/api/places") {
+            return get ? HttpAnswer{200, "application/json", places_, {}}
+                       : Text(405, ErrorText(405));
+        }
+        if (request.path == "/api/command" && request.method == "POST") {
+            // {"line": "a scenario line"}
+            Json body;
+            std::string why;
+            if (!JsonBody(request, &body, &why)) {
+                return Text(400, why);
+            }
+            if (body.contains("line") && body["line"].is_string()) {
+                return Text(game_.Perform(body["line"].get<std::string>()));
+            }
+            // {"lines": [...]}: what the page saw at once, as a gamepad's buttons in one poll.
+            const bool lines = body.contains("lines") && body["lines"].is_array() &&
+                               !body["lines"].empty() && body["lines"].size() <= MostLinesAtOnce &&
+                               std::all_of(body["lines"].begin(), body["lines"].end(),
+                                           [](const Json& line) { return line.is_string(); });
+            if (!lines) {
+                return Text(400, "expected {\"line\": TEXT} or {\"lines\": [TEXT, ...]} of at "
+                                 "most " +
+                                     std::to_string(MostLinesAtOnce) + " lines");
+            }
+            return Text(game_.Perform(body["lines"].get<std::vector<std::string>>()));
+        }
+        if (request.path == "/api/restart" && request.method == "POST") {
+            return Restart(request);
+        }
+        if (request.path == "/api/recording" && get) {
+            HttpAnswer answer = Text(game_.Download());
+            if (answer.status == 200) {
+                answer.headers.emplace_back("Content-Disposition",
+                                            "attachment; filename=\"sandbox.scn\"");
+            }
+            return answer;
+        }
+        if (request.path == "/api/command" || request.path == "/api/restart" ||
+            request.path == "/api/recording" || request.path == "/api/stream") {
+            return Text(405, ErrorText(405));
+        }
+        return Text(404, ErrorText(404));
+    }
+
+  private:
+    // {"settings": "text of Larderwick.ini"} writes it first; {"settings": null} keeps it.
+    HttpAnswer Restart(const HttpRequest& request) const {
+        Json body;
+        std::string why;
+        if (!JsonBody(request, &body, &why)) {
+            return Text(400, why);
+        }
+        if (!body.contains("settings") ||
+            !(body["settings"].is_null() || body["settings"].is_string())) {
+            return Text(400, "expected {\"settings\": TEXT or null}");
+        }
+        if (body["settings"].is_null()) {
+            return Text(game_.Restart(nullptr));
+        }
+        const std::string settings = body["settings"].get<std::string>();
+        return Text(game_.Restart(&settings));
+    }
+
+    SandboxGame& game_;
+    const std::vector<std::string>& pages_;
+    const int port_;
+    const std::string token_;
+    const std::string places_;
+};
+
+HttpSite SiteOf(const Site& site) {
+    HttpSite http;
+    http.classify = [&site](const HttpRequest& head, HttpAnswer* refusal) {
+        return site.Classify(head, refusal);
+    };
+    http.fromPage = [&site](const HttpRequest& head) { return site.FromPage(head); };
+    http.answer = [&site](const HttpRequest& request) {
+        try {
+            return site.Answer(request);
+        } catch (const std::exception& error) {
+            return Text(500, std::string("the sandbox failed: ") + error.what());
+        }
+    };
+    for (std::size_t i = 0; i < GuardHeaderCount; ++i) {
+        http.always.emplace_back(GuardHeaders[i].name, GuardHeaders[i].value);
+    }
+    return http;
 }
 
 bool ParseOptions(int argc, char** argv, ServeOptions* options, int* status) {
@@ -325,57 +344,38 @@ int Serve(int argc, char** argv) {
     }
     index.replace(placeholder, std::string(TokenPlaceholder).size(), token);
 
-    httplib::Server server;
-    server.new_task_queue = [] { return new ConnectionThreads(MostConnections); };
-    server.set_payload_max_length(LargestRequestBody);
-    server.set_read_timeout(ReadSeconds);
-    server.set_write_timeout(5);
-    server.set_keep_alive_timeout(RequestStartSeconds);
-    // The library's default, SO_REUSEPORT, would let a second server share a port that is in
-    // use; SO_REUSEADDR alone still takes a port left in TIME_WAIT by a server just stopped.
-    server.set_socket_options([](socket_t socket) {
-        int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    });
     // Loopback only: the sandbox runs plug-ins and writes a game folder on this machine.
-    int port = options.port;
-    const bool bound = port == 0 ? (port = server.bind_to_any_port("127.0.0.1")) > 0
-                                 : server.bind_to_port("127.0.0.1", port);
-    if (!bound) {
-        std::fprintf(stderr, "gamesim serve: cannot listen on 127.0.0.1:%d: the port is taken\n",
-                     options.port);
-        return 2;
-    }
-
     const bool temporary = options.gameDirectory.empty();
     const std::string gameDirectory =
         temporary ? MakeTemporaryDirectory() : fs::absolute(options.gameDirectory).string();
-    std::error_code made;
-    fs::create_directories(gameDirectory, made);
     int result = 0;
     {
         SandboxGame game(SandboxOptions{options.pluginDirectory, gameDirectory, options.plugins});
+        HttpServer server(game);
+        const int port = server.Listen(options.port);
+        if (port == 0) {
+            std::fprintf(stderr,
+                         "gamesim serve: cannot listen on 127.0.0.1:%d: the port is taken\n",
+                         options.port);
+            return 2;
+        }
+        std::error_code made;
+        fs::create_directories(gameDirectory, made);
         std::string error;
         if (!game.Open(&error)) {
             std::fprintf(stderr, "gamesim serve: %s\n", error.c_str());
             result = 2;
         } else {
-            Guard(server, port, token);
-            Routes(server, game, pages);
+            const Site site(game, pages, port, token);
             std::signal(SIGINT, RequestStop);
             std::signal(SIGTERM, RequestStop);
             std::signal(SIGPIPE, SIG_IGN);
-            std::thread listening([&server] { server.listen_after_bind(); });
-            // A stop before the server runs would not reach it, and the join would wait forever.
-            for (int i = 0; i < 500 && !server.is_running(); ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
+            server.Start(SiteOf(site));
             std::printf("gamesim serve: open http://127.0.0.1:%d/ (game folder %s; Ctrl+C stops)\n",
                         port, gameDirectory.c_str());
             std::fflush(stdout);
             game.Play(stopRequested);
-            server.stop();
-            listening.join();
+            server.Stop();
             std::printf("gamesim serve: stopped\n");
         }
     }

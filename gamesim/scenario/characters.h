@@ -19,18 +19,31 @@ inline constexpr CharacterNames Characters[3] = {
     {"trevor", "player_two", "SP2_TOTAL_CASH", "Trevor"},
 };
 
+// Whether `text` is `lower` with any of its letters in upper case.
+inline bool SameInAnyCase(const std::string& text, std::string_view lower) {
+    bool same = text.size() == lower.size();
+    for (std::size_t i = 0; same && i < lower.size(); ++i) {
+        const char letter = text[i] >= 'A' && text[i] <= 'Z' ? text[i] - 'A' + 'a' : text[i];
+        same = letter == lower[i];
+    }
+    return same;
+}
+
 // The character whose model this is, or -1 for any other model. The game hashes a model's name
 // with its letters in lower case, so "PLAYER_ZERO" is Michael too.
 inline int CharacterOfModel(const std::string& model) {
     for (int c = 0; c < 3; ++c) {
-        const std::string_view name = Characters[c].model;
-        bool same = model.size() == name.size();
-        for (std::size_t i = 0; same && i < name.size(); ++i) {
-            const char letter =
-                model[i] >= 'A' && model[i] <= 'Z' ? model[i] - 'A' + 'a' : model[i];
-            same = letter == name[i];
+        if (SameInAnyCase(model, Characters[c].model)) {
+            return c;
         }
-        if (same) {
+    }
+    return -1;
+}
+
+// The character a scenario's word names, in any case ("Franklin", "franklin"), or -1.
+inline int CharacterOfWord(const std::string& word) {
+    for (int c = 0; c < 3; ++c) {
+        if (SameInAnyCase(word, Characters[c].word)) {
             return c;
         }
     }

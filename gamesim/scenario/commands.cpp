@@ -50,10 +50,8 @@ static bool ParsePlayer(const Args& a) {
         return a.Fail("a model name holds a NUL character");
     }
     a.command->word = a[0];
-    for (const CharacterNames& c : Characters) {
-        if (a[0] == c.word) {
-            a.command->word = c.model;
-        }
+    if (const int character = CharacterOfWord(a[0]); character >= 0) {
+        a.command->word = Characters[character].model;
     }
     return !a[0].empty() || a.Fail("the model name is empty");
 }
@@ -90,12 +88,9 @@ static bool ParseAt(const Args& a) {
 }
 
 static bool ParseCash(const Args& a) {
-    static const char* const characters[] = {"michael", "franklin", "trevor"};
-    for (int i = 0; i < 3; ++i) {
-        if (a[0] == characters[i]) {
-            a.command->number[0] = i;
-            return a.Integer(1, -2147483648ll, 2147483647ll, 1, "the cash");
-        }
+    if (const int character = CharacterOfWord(a[0]); character >= 0) {
+        a.command->number[0] = character;
+        return a.Integer(1, -2147483648ll, 2147483647ll, 1, "the cash");
     }
     return a.Fail("cash is for michael, franklin or trevor, not \"" + a[0] + "\"");
 }
@@ -165,7 +160,7 @@ static bool ParseReadOnly(const Args& a) {
 static bool ParseKey(const Args& a) {
     const int code = VirtualKeyByName(a[0]);
     if (code < 0) {
-        return a.Fail("unknown key \"" + a[0] + "\"");
+        return a.Fail("unknown key \"" + a[0] + "\": a key is one of " + KeyNameList());
     }
     a.command->number[0] = code;
     return true;
@@ -242,17 +237,20 @@ static bool ParseExpect(const Args& a) {
     if (c->word.find("..") != std::string::npos || c->word.back() == '.') {
         return a.Fail("empty part in the path \"" + c->word + "\"");
     }
+    // `not contains` is the one comparison of two words.
+    const bool negated = a.size() == 4;
+    const std::string compare = negated ? a[1] + " " + a[2] : a[1];
     bool compareFound = false;
     for (int i = 0; i < static_cast<int>(CompareNameCount); ++i) {
-        if (a[1] == CompareNames[i]) {
+        if (compare == CompareNames[i]) {
             c->compare = static_cast<Compare>(i);
             compareFound = true;
         }
     }
-    if (!compareFound) {
-        return a.Fail("unknown comparison \"" + a[1] + "\"");
+    if (!compareFound || (negated && c->compare != Compare::NotContains)) {
+        return a.Fail("unknown comparison \"" + compare + "\"");
     }
-    const Token& value = a.words[3];
+    const Token& value = a.words[negated ? 4 : 3];
     long long integer = 0;
     char* end = nullptr;
     if (value.quoted) {
@@ -300,7 +298,7 @@ static const CommandSyntax Commands[] = {
     {"pad", Op::PadDown, 2, 2, ParsePad, false},
     {"device", Op::Device, 1, 1, ParseDevice, false},
     {"run", Op::Run, 2, 2, ParseRun, false},
-    {"expect", Op::Expect, 3, 3, ParseExpect, false},
+    {"expect", Op::Expect, 3, 4, ParseExpect, false},
     {"picture", Op::Picture, 1, 1, ParsePictureName, false},
     {"map", Op::Map, 1, 1, ParsePictureName, false},
     {"invariants", Op::Invariants, 1, 1, ParseOnOff, true},

@@ -157,6 +157,8 @@ bool CheckExpectation(const Json& state, const Command& expect, std::string* act
         return Order(found, expect.value, &order) && order >= 0;
     case Compare::Contains:
         return Contains(found, expect.value);
+    case Compare::NotContains:
+        return !Contains(found, expect.value);
     }
     return false;
 }

@@ -13,6 +13,23 @@ namespace scenario_syntax {
 
 namespace {
 
+// The longest name of one file or folder that Linux file systems and Windows both take, in bytes
+// (a Windows name counts UTF-16 units, never more than the bytes). A longer part would be refused
+// by the system only when it is written, halfway through a play.
+constexpr std::size_t LongestPart = 255;
+// What gamesim adds to a name: ".png" to a picture's, ".so" or ".asi" to a plug-in's.
+constexpr std::size_t PictureExtension = 4;
+constexpr std::size_t PluginExtension = 4;
+
+bool TooLong(const std::string& part, std::size_t added, std::string* reason) {
+    if (part.size() + added <= LongestPart) {
+        return false;
+    }
+    *reason = "the name \"" + part.substr(0, 40) + "...\" is " + std::to_string(part.size()) +
+              " bytes long: a file's name takes at most " + std::to_string(LongestPart - added);
+    return true;
+}
+
 // Names Windows opens as devices, in any folder and with any extension.
 const char* const WindowsDevices[] = {"CON",  "PRN",  "AUX",  "NUL",  "CONIN$", "CONOUT$", "COM0",
                                       "COM1", "COM2", "COM3", "COM4", "COM5",   "COM6",    "COM7",
@@ -47,7 +64,10 @@ bool IsWindowsDevice(const std::string& part) {
 
 // One folder or file name between slashes; `folder` is where the names stay.
 bool CheckPart(const std::string& name, const std::string& part, const char* folder,
-               std::string* reason) {
+               std::size_t added, std::string* reason) {
+    if (TooLong(part, added, reason)) {
+        return false;
+    }
     const std::string quoted = "\"" + name + "\"";
     if (part == "..") {
         *reason = "the file name " + quoted + " has a \"..\" part: names stay inside the " + folder;
@@ -70,7 +90,9 @@ bool CheckPart(const std::string& name, const std::string& part, const char* fol
     return true;
 }
 
-bool CheckNameIn(const std::string& name, const char* folder, std::string* reason) {
+// `added`: what gamesim puts at the end of the name's last part.
+bool CheckNameIn(const std::string& name, const char* folder, std::size_t added,
+                 std::string* reason) {
     const std::string quoted = "\"" + name + "\"";
     for (char c : name) {
         // A control character could also end the name early where it reaches the system.
@@ -98,10 +120,11 @@ bool CheckNameIn(const std::string& name, const char* folder, std::string* reaso
     while (true) {
         const std::size_t slash = name.find('/', start);
         const std::size_t end = slash == std::string::npos ? name.size() : slash;
-        if (!CheckPart(name, name.substr(start, end - start), folder, reason)) {
+        const bool last = slash == std::string::npos;
+        if (!CheckPart(name, name.substr(start, end - start), folder, last ? added : 0, reason)) {
             return false;
         }
-        if (slash == std::string::npos) {
+        if (last) {
             return true;
         }
         start = slash + 1;
@@ -111,14 +134,17 @@ bool CheckNameIn(const std::string& name, const char* folder, std::string* reaso
 } // namespace
 
 bool CheckGameFileName(const std::string& name, std::string* reason) {
-    return CheckNameIn(name, "game folder", reason);
+    return CheckNameIn(name, "game folder", 0, reason);
 }
 
 bool CheckPictureName(const std::string& name, std::string* reason) {
-    return CheckNameIn(name, "--out folder", reason);
+    return CheckNameIn(name, "--out folder", PictureExtension, reason);
 }
 
 bool CheckPluginName(const std::string& name, std::string* reason) {
+    if (TooLong(name, PluginExtension, reason)) {
+        return false;
+    }
     const bool bare = name != "." && name != ".." &&
                       name.find_first_of("/\\:") == std::string::npos &&
                       std::none_of(name.begin(), name.end(),

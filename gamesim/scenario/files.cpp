@@ -11,9 +11,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The first symbolic link on the way from the game folder to one of its files (the file
-// included), or empty. A link already in a --dir folder could lead anywhere, so gamesim neither
-// writes through one nor changes the mode of what it points at. The folder itself may be a link.
+// The first symbolic link on the way from a folder (the game folder, --out) to one of its files
+// (the file included), or empty. A link already in a --dir folder could lead anywhere, so gamesim
+// neither writes through one nor changes the mode of what it points at. The folder itself may be a
+// link.
 std::string LinkOnTheWay(const std::string& folder, const std::string& name) {
     fs::path path = folder;
     for (const fs::path& part : fs::path(name)) {
@@ -26,8 +27,9 @@ std::string LinkOnTheWay(const std::string& folder, const std::string& name) {
     return std::string();
 }
 
-int RefuseLink(Play& play, const Command& command) {
-    const std::string link = LinkOnTheWay(play.gameDirectory, command.word);
+int RefuseLink(Play& play, const Command& command, const std::string& folder,
+               const std::string& name) {
+    const std::string link = LinkOnTheWay(folder, name);
     if (link.empty()) {
         return 0;
     }
@@ -40,7 +42,7 @@ int RefuseLink(Play& play, const Command& command) {
 // Windows INI files usually have CRLF line endings, so the lines of a `file` block get them.
 // A read-only file is written all the same and stays read-only, whoever runs gamesim.
 int WriteGameFile(Play& play, const Command& command) {
-    if (int status = RefuseLink(play, command)) {
+    if (int status = RefuseLink(play, command, play.gameDirectory, command.word)) {
         return status;
     }
     const fs::path path = fs::path(play.gameDirectory) / command.word;
@@ -67,7 +69,7 @@ int WriteGameFile(Play& play, const Command& command) {
 }
 
 int SetReadOnly(Play& play, const Command& command) {
-    if (int status = RefuseLink(play, command)) {
+    if (int status = RefuseLink(play, command, play.gameDirectory, command.word)) {
         return status;
     }
     const fs::path path = fs::path(play.gameDirectory) / command.word;
@@ -83,10 +85,15 @@ int SetReadOnly(Play& play, const Command& command) {
 }
 
 int WritePicture(Play& play, const Command& command) {
-    fs::path path = fs::path(play.options.outDirectory) / command.word;
-    if (path.extension() != ".png") {
-        path += ".png";
+    fs::path name = command.word;
+    if (name.extension() != ".png") {
+        name += ".png";
     }
+    // Nor does a picture go through a link in the --out folder, a folder on the way included.
+    if (int status = RefuseLink(play, command, play.options.outDirectory, name.string())) {
+        return status;
+    }
+    const fs::path path = fs::path(play.options.outDirectory) / name;
     std::error_code made;
     fs::create_directories(path.parent_path(), made);
     std::string error;

@@ -15,11 +15,12 @@ namespace {
 
 int LoadPlugins(Play& play) {
     for (const Command& command : play.scenario.commands) {
-        if (command.op != Op::Plugin) {
+        if (command.op != Op::Plugin || command.word == NoPlugin) {
             continue;
         }
         const fs::path path = fs::path(play.options.pluginDirectory) / PluginFileName(command.word);
-        if (!fs::exists(path)) {
+        std::error_code unreadable;
+        if (!fs::exists(path, unreadable)) {
             return Refuse(play, command, "no plug-in " + command.word + " at " + path.string());
         }
         ModuleHandle module = nullptr;

@@ -98,6 +98,9 @@ bool ParseScenario(const std::string& path, const std::string& text, Scenario* s
                 return fail("plugin " + command.word + " is loaded already (line " +
                             std::to_string(earlier->second) + ")");
             }
+            if (plugins.count(NoPlugin) && plugins.size() > 1) {
+                return fail("plugin none plays with no plug-in: it cannot go with another");
+            }
         }
         // A tap lets a frame pass too, so it loads the plug-ins as a run does.
         ranAlready = ranAlready || command.op == Op::Run || command.op == Op::KeyTap ||
@@ -113,5 +116,17 @@ bool LoadScenario(const std::string& path, Scenario* scenario, ScenarioError* er
         *error = ScenarioError{path, 0, "cannot read the file"};
         return false;
     }
-    return ParseScenario(path, text, scenario, error);
+    if (!ParseScenario(path, text, scenario, error)) {
+        return false;
+    }
+    // A scenario file that forgot its plug-ins would play the bare game and could pass unseen.
+    for (const Command& command : scenario->commands) {
+        if (command.op == Op::Plugin) {
+            return true;
+        }
+    }
+    *error = ScenarioError{path, 0,
+                           "no plugin line: name the plug-ins to load (plugin Larderwick), or "
+                           "write plugin none to play without one"};
+    return false;
 }

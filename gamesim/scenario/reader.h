@@ -49,7 +49,16 @@ enum class Op {
     Invariants,  // flag: check the invariants after every frame
 };
 
-enum class Compare { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Contains };
+enum class Compare {
+    Equal,
+    NotEqual,
+    Less,
+    LessOrEqual,
+    Greater,
+    GreaterOrEqual,
+    Contains,
+    NotContains
+};
 
 enum class RunUnit { Frames, Milliseconds, Seconds, Minutes };
 
@@ -97,9 +106,15 @@ bool LoadScenario(const std::string& path, Scenario* scenario, ScenarioError* er
 // ParseScenario accepts and frame rates up to 1000 (the most `fps` takes) it cannot overflow.
 std::uint64_t RunFrames(const RunLength& length, int fps);
 
-// A key name of the scenario language (A-Z, 0-9, NUMPAD0-9, RETURN, ...) or a key code 0-65535
-// written as a number (decimal, or hexadecimal after 0x); -1 when it is neither.
+// A key name of the scenario language, the names Larderwick.ini takes (A-Z, 0-9, NUMPAD0-9, F1-F24,
+// RETURN or ENTER, SPACE, ...; any case, VK_ or not), or a key code 0-65535 written as a number
+// (decimal, or hexadecimal after 0x); -1 when it is neither.
 int VirtualKeyByName(const std::string& name);
+// `plugin none`: a scenario that plays the game with no plug-in says so.
+constexpr const char* NoPlugin = "none";
+
+// Every key name VirtualKeyByName takes, for an error that lists them.
+std::string KeyNameList();
 // A control of the game's input list by its name, with or without INPUT_ (any case), or by its
 // index 0-359; -1 for none.
 int ControlByName(const std::string& name);

@@ -156,11 +156,15 @@ static Json FilesObject(const std::string& directory, const std::string* wanted)
     std::error_code error;
     std::vector<fs::path> paths;
     const fs::path userFolders = fs::path(directory) / "LocalAppData";
-    for (const auto& entry : fs::recursive_directory_iterator(directory, error)) {
-        const fs::path parent = entry.path().parent_path();
-        if (entry.is_regular_file() &&
+    // Links to folders are not walked into; a link is listed when it leads to a file, and one that
+    // leads nowhere (a loop of links, a missing target) is left out rather than ending the game.
+    fs::recursive_directory_iterator entry(directory, error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        const fs::path parent = entry->path().parent_path();
+        std::error_code unreadable;
+        if (entry->is_regular_file(unreadable) &&
             (parent == fs::path(directory) || parent.parent_path() == userFolders)) {
-            paths.push_back(entry.path());
+            paths.push_back(entry->path());
         }
     }
     std::sort(paths.begin(), paths.end());

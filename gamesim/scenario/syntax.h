@@ -50,9 +50,9 @@ bool ParseAmount(const std::string& text, RunLength* length);
 constexpr std::uint64_t MaxRunFrames = 10000000000ull;       // 10^10
 constexpr std::uint64_t MaxRunMilliseconds = 10000000000ull; // 10^10, about 115 days
 
-// The latest year `date` takes: far past any the game's clock can run to from 9999 (a year is
-// 10^7 frames at 60 fps), and a year a plug-in can still count one on from without overflow.
-constexpr long long MaxYear = 999999999;
+// The latest year `date` takes: every year the game's clock holds (a 32-bit int), so that the
+// sandbox's restart can set again whatever date a long play ran the clock on to.
+constexpr long long MaxYear = 2147483647;
 
 // True for a run that is not too long; false with `reason` set.
 bool CheckRunLength(const RunLength& length, std::string* reason);

@@ -102,9 +102,24 @@ struct NamedKey {
     int code;
 };
 
+// The names a settings file takes for a key (the Windows VK_ constants without the prefix, and
+// the short forms a player writes), so that a scenario names a key as Larderwick.ini does. Kept
+// here, apart from the plug-ins' own table, and checked against it by the tests.
 static const NamedKey NamedKeys[] = {
-    {"RETURN", 0x0D}, {"BACK", 0x08},  {"ALT", 0x12}, {"LCONTROL", 0xA2}, {"RCONTROL", 0xA3},
-    {"LEFT", 0x25},   {"RIGHT", 0x27}, {"UP", 0x26},  {"DOWN", 0x28},     {"ESCAPE", 0x1B},
+    {"BACK", 0x08},      {"BACKSPACE", 0x08},  {"TAB", 0x09},      {"RETURN", 0x0D},
+    {"ENTER", 0x0D},     {"SHIFT", 0x10},      {"CONTROL", 0x11},  {"CTRL", 0x11},
+    {"MENU", 0x12},      {"ALT", 0x12},        {"PAUSE", 0x13},    {"CAPITAL", 0x14},
+    {"ESCAPE", 0x1B},    {"ESC", 0x1B},        {"SPACE", 0x20},    {"PRIOR", 0x21},
+    {"PAGEUP", 0x21},    {"NEXT", 0x22},       {"PAGEDOWN", 0x22}, {"END", 0x23},
+    {"HOME", 0x24},      {"LEFT", 0x25},       {"UP", 0x26},       {"RIGHT", 0x27},
+    {"DOWN", 0x28},      {"INSERT", 0x2D},     {"DELETE", 0x2E},   {"MULTIPLY", 0x6A},
+    {"ADD", 0x6B},       {"SEPARATOR", 0x6C},  {"SUBTRACT", 0x6D}, {"DECIMAL", 0x6E},
+    {"DIVIDE", 0x6F},    {"NUMLOCK", 0x90},    {"SCROLL", 0x91},   {"LSHIFT", 0xA0},
+    {"RSHIFT", 0xA1},    {"LCONTROL", 0xA2},   {"LCTRL", 0xA2},    {"RCONTROL", 0xA3},
+    {"RCTRL", 0xA3},     {"LMENU", 0xA4},      {"LALT", 0xA4},     {"RMENU", 0xA5},
+    {"RALT", 0xA5},      {"OEM_1", 0xBA},      {"OEM_PLUS", 0xBB}, {"OEM_COMMA", 0xBC},
+    {"OEM_MINUS", 0xBD}, {"OEM_PERIOD", 0xBE}, {"OEM_2", 0xBF},    {"OEM_3", 0xC0},
+    {"OEM_4", 0xDB},     {"OEM_5", 0xDC},      {"OEM_6", 0xDD},    {"OEM_7", 0xDE},
 };
 
 static std::string Upper(std::string text) {
@@ -117,7 +132,10 @@ static std::string Upper(std::string text) {
 }
 
 int VirtualKeyByName(const std::string& name) {
-    const std::string key = Upper(name);
+    std::string key = Upper(name);
+    if (key.size() > 3 && key.compare(0, 3, "VK_") == 0) {
+        key.erase(0, 3);
+    }
     // One letter or one digit is that key; a longer number is a virtual-key code. Codes above
     // 255 are allowed: the game passes them on, and the plug-ins must ignore them.
     if (key.size() == 1 && ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9'))) {
@@ -126,12 +144,17 @@ int VirtualKeyByName(const std::string& name) {
     if (key.size() == 7 && key.compare(0, 6, "NUMPAD") == 0 && key[6] >= '0' && key[6] <= '9') {
         return 0x60 + (key[6] - '0');
     }
+    // F1-F24 are 0x70 on.
+    long long code = 0;
+    if (key.size() >= 2 && key.size() <= 3 && key[0] == 'F' &&
+        scenario_syntax::ParseInteger(key.substr(1), 1, 24, &code) && key[1] != '0') {
+        return 0x70 + static_cast<int>(code) - 1;
+    }
     for (const NamedKey& k : NamedKeys) {
         if (key == k.name) {
             return k.code;
         }
     }
-    long long code = 0;
     if (key.size() > 2 && key.compare(0, 2, "0X") == 0) {
         char* end = nullptr;
         code = std::strtoll(key.c_str() + 2, &end, 16);
@@ -144,11 +167,20 @@ int VirtualKeyByName(const std::string& name) {
 
 namespace scenario_syntax {
 
-const char* const CompareNames[] = {"=", "!=", "<", "<=", ">", ">=", "contains"};
+const char* const CompareNames[] = {"=", "!=", "<", "<=", ">", ">=", "contains", "not contains"};
 const std::size_t CompareNameCount = std::size(CompareNames);
 
 } // namespace scenario_syntax
 
 const char* CompareText(Compare compare) {
     return scenario_syntax::CompareNames[static_cast<int>(compare)];
+}
+
+std::string KeyNameList() {
+    std::string list = "A-Z, 0-9, NUMPAD0-NUMPAD9, F1-F24";
+    for (const NamedKey& k : NamedKeys) {
+        list += std::string(", ") + k.name;
+    }
+    return list + " (any case, with or without VK_), or a code as a number of two or more digits "
+                  "or in hexadecimal (0x45)";
 }

@@ -1,7 +1,7 @@
 // A gamepad as the game gets it: the browser's Gamepad API, read once per display refresh, its
 // buttons in the standard mapping turned into the game's controls (a button can press several,
-// as the d-pad's right is both the context action and frontend right). Each change of a button
-// is sent as `pad down` or `pad up` lines, which the recording keeps.
+// as the d-pad's right is both the context action and frontend right). The changes of one read
+// are sent together as `pad down` or `pad up` lines, which the recording keeps.
 
 // Standard mapping: 0 A, 1 B, 2 X, 3 Y, 4 LB, 5 RB, 6 LT, 7 RT, 9 Start, 12-15 the d-pad's up,
 // down, left and right.
@@ -32,18 +32,22 @@ function firstGamepad() {
   return null;
 }
 
-// Sends the buttons that changed since the last call; `send` takes one scenario line.
-export function pollGamepad(send) {
+// Sends the buttons that changed since the last call, all in one request, so that the game gets
+// them in one frame (the d-pad's right is the context action and frontend right at once);
+// `sendAll` takes the scenario lines.
+export function pollGamepad(sendAll) {
   const pad = firstGamepad();
   gamepad.name = pad ? pad.id : null;
+  const lines = [];
   for (const [index, controls] of Object.entries(buttonControls)) {
     const button = pad && pad.buttons[Number(index)];
     const down = Boolean(button && button.pressed);
     if (down === pressed.has(index)) continue;
     if (down) pressed.add(index);
     else pressed.delete(index);
-    for (const control of controls) send(`pad ${down ? "down" : "up"} ${control}`);
+    for (const control of controls) lines.push(`pad ${down ? "down" : "up"} ${control}`);
   }
+  if (lines.length > 0) sendAll(lines);
 }
 
 // A new game has no button down.

@@ -46,6 +46,13 @@ function send(line) {
   return sent;
 }
 
+// Sends lines the game is to get between the same two frames, in the same order.
+function sendAll(lines) {
+  const sent = queue.then(() => post("/api/command", { lines }));
+  queue = sent.catch(() => {});
+  return sent;
+}
+
 // --- the keyboard -------------------------------------------------------------------------------
 
 const held = new Set();
@@ -204,7 +211,7 @@ function showStatus(state) {
 // only the clock moves), which keeps the page quick to answer keys on a busy machine.
 let screenShown = "", mapShown = "";
 function draw() {
-  pollGamepad(send);
+  pollGamepad(sendAll);
   const state = sandbox.state;
   if (state && state !== sandbox.drawn) {
     const p = state.player;
@@ -247,7 +254,9 @@ function onMessage(message) {
 }
 
 function connect() {
-  const stream = new EventSource("/api/stream");
+  // The token in the address (an EventSource sends no headers of its own) gives the page's stream
+  // its slot before any other client's.
+  const stream = new EventSource(`/api/stream?token=${token}`);
   stream.onopen = () => ($("connection").textContent = "playing");
   stream.onmessage = onMessage;
   stream.onerror = () => ($("connection").textContent = "reconnecting…");
@@ -259,7 +268,7 @@ $("restart").addEventListener("click", async () => {
   const answer = await post("/api/restart", { settings: editor.value });
   if (answer.status === 200) {
     delete editor.dataset.edited;
-    say("The plug-ins restarted; the recording starts again from here.");
+    say("The plug-ins restarted; the recording replays from here, the play before kept as comments.");
   }
 });
 

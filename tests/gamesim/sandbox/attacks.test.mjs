@@ -9,29 +9,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { connect } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { command, post, rawExchange, recorded, runGamesim, startServer, Stream } from "./serve.mjs";
-
-const watched = (s) => ({ player: { ...s.player }, cash: s.cash, menu: s.screen.menu, fade: s.screen.fade });
-
-// Runs `attack` against a fresh server, then checks that the game and the recording are as they
-// were and that the page's own requests still go through.
-async function unchangedBy(attack) {
-  const server = await startServer();
-  const stream = await new Stream(server.address).open();
-  try {
-    const before = (await stream.until((s) => s.frame > 2)).state;
-    const recordedBefore = await recorded(server.address);
-    await attack(server);
-    const after = (await stream.until((s) => s.frame > before.frame + 30)).state;
-    assert.deepEqual(watched(after), watched(before), "the game is as it was");
-    assert.equal(await recorded(server.address), recordedBefore, "the recording is as it was");
-    assert.equal((await command(server.address, "wanted 2")).status, 200, "the page still plays");
-    await stream.until((s) => s.player.wanted === 2);
-  } finally {
-    stream.close();
-    assert.equal((await server.stop()).status, 0, server.output());
-  }
-}
+import { command, post, rawExchange, recorded, runGamesim, startServer, Stream, unchangedBy } from "./serve.mjs";
 
 // An answer is all in once its body is as long as its Content-Length says.
 const whole = (answer) => {
@@ -205,18 +183,20 @@ describe("gamesim serve against other pages", { concurrency: true }, () => {
     }
   });
 
-  test("a night past 9999-12-31: the restart carries the year 10000 over and replays", { timeout: 60000 }, async () => {
+  test("a night past 9999-12-31 or 999999999-12-31: the restart carries the year over and replays", { timeout: 60000 }, async () => {
     const server = await startServer();
     const stream = await new Stream(server.address).open();
     try {
-      for (const line of ["date 9999-12-31", "clock 23:59:50"]) {
-        assert.equal((await command(server.address, line)).status, 200, line);
+      for (const year of [9999, 999999999]) {
+        for (const line of [`date ${year}-12-31`, "clock 23:59:50"]) {
+          assert.equal((await command(server.address, line)).status, 200, line);
+        }
+        const before = (await stream.until((s) => s.clock.year === year + 1)).state;
+        const answer = await post(server.address, "api/restart", { settings: null });
+        assert.equal(answer.status, 200, answer.text);
+        const { state } = await stream.until((s) => s.session === before.session + 1);
+        assert.deepEqual([state.clock.year, state.clock.month, state.clock.day], [year + 1, 1, 1]);
       }
-      const before = (await stream.until((s) => s.clock.year === 10000)).state;
-      const answer = await post(server.address, "api/restart", { settings: null });
-      assert.equal(answer.status, 200, answer.text);
-      const { state } = await stream.until((s) => s.session === before.session + 1);
-      assert.deepEqual([state.clock.year, state.clock.month, state.clock.day], [10000, 1, 1]);
       const file = path.join(path.dirname(server.dir), `${path.basename(server.dir)}-year.scn`);
       writeFileSync(file, await (await fetch(`${server.address}api/recording`)).text());
       const replay = await runGamesim(["run", file, "--quiet"]);

@@ -206,6 +206,8 @@ test("gamepad in controller mode: the d-pad shops, A buys, B closes, the menu's 
                         "pad down FRONTEND_ACCEPT", "pad up FRONTEND_CANCEL"]) {
       assert.ok(lines.includes(`\n${line}\n`), `the recording holds "${line}":\n${lines}`);
     }
+    // One press of the d-pad's right is one frame's input: both its controls, no run between.
+    assert.match(lines, /\npad down FRONTEND_RIGHT\npad down CONTEXT\n/, lines);
     // The recording, controller and all, replays as a scenario that passes.
     const file = path.join(out, "gamepad.scn");
     writeFileSync(file, await (await fetch(`${server.address}api/recording`)).text());

@@ -78,8 +78,14 @@ TEST(SandboxGuard, EverythingElseIsRefusedWithWhy) {
         {"a preflight", [](RequestFacts& r) { r.method = "OPTIONS"; }, 405, "GET and POST only"},
         {"two lengths", [](RequestFacts& r) { r.contentLengths.push_back("20"); }, 400,
          "length is given twice"},
-        {"a length and chunks", [](RequestFacts& r) { r.transferEncoding = true; }, 400,
+        {"a length and chunks", [](RequestFacts& r) { r.transferEncodings = {"chunked"}; }, 400,
          "given twice"},
+        {"a coding other than chunks",
+         [](RequestFacts& r) {
+             r.contentLengths.clear();
+             r.transferEncodings = {"gzip, chunked"};
+         },
+         400, "not chunked alone"},
         {"a length of two numbers", [](RequestFacts& r) { r.contentLengths = {"20, 20"}; }, 400,
          "not a number"},
     };

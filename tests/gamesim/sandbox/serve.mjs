@@ -2,7 +2,8 @@
 // itself (--port 0), the address read from its first line, every wait bounded.
 import { spawn } from "node:child_process";
 import { connect } from "node:net";
-import { mkdtempSync, rmSync } from "node:fs";
+import assert from "node:assert/strict";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 
@@ -77,17 +78,19 @@ export async function startServer(options = {}) {
   };
 }
 
-// The server's stream of frames, read message by message.
+// The server's stream of frames, read message by message; with `page`, asked for as the page asks,
+// with this run's token.
 export class Stream {
-  constructor(address) {
+  constructor(address, { page = false } = {}) {
     this.address = address;
+    this.query = page ? `?token=${tokens.get(address)}` : "";
     this.controller = new AbortController();
     this.buffer = "";
     this.decoder = new TextDecoder();
   }
 
   async open() {
-    const response = await fetch(`${this.address}api/stream`, { signal: this.controller.signal });
+    const response = await fetch(`${this.address}api/stream${this.query}`, { signal: this.controller.signal });
     if (response.status !== 200) throw new Error(`the stream answered ${response.status}`);
     this.reader = response.body.getReader();
     return this;
@@ -174,4 +177,44 @@ export async function recorded(address) {
 // Sends one scenario line as the page does; resolves with the status and the answer's text.
 export async function command(address, line) {
   return post(address, "api/command", { line });
+}
+
+const watched = (s) => ({ player: { ...s.player }, cash: s.cash, menu: s.screen.menu, fade: s.screen.fade });
+
+// Every file of a folder (not below it) with its bytes, to compare before and after.
+const filesOf = (folder) =>
+  Object.fromEntries(readdirSync(folder, { withFileTypes: true }).filter((e) => e.isFile())
+    .map((e) => [e.name, readFileSync(path.join(folder, e.name), "latin1")]));
+
+// Runs `attack` against a fresh server, then checks that the game, the recording, the game folder
+// and a file beside it are as they were and that the page's own requests still go through.
+// `during(server)`, when given, runs once the attack has been given `settle` ms to take hold,
+// while it goes on.
+export async function unchangedBy(attack, { during, settle = 0 } = {}) {
+  const server = await startServer();
+  const outside = path.join(path.dirname(server.dir), `outside-${path.basename(server.dir)}.txt`);
+  writeFileSync(outside, "left alone\n");
+  const stream = await new Stream(server.address, { page: true }).open();
+  try {
+    const before = (await stream.until((s) => s.frame > 2)).state;
+    const recordedBefore = await recorded(server.address);
+    const folderBefore = filesOf(server.dir);
+    const attacking = attack(server);
+    if (during) {
+      await new Promise((resolve) => setTimeout(resolve, settle));
+      await during(server, stream);
+    }
+    await attacking;
+    const after = (await stream.until((s) => s.frame > before.frame + 30)).state;
+    assert.deepEqual(watched(after), watched(before), "the game is as it was");
+    assert.equal(await recorded(server.address), recordedBefore, "the recording is as it was");
+    assert.deepEqual(filesOf(server.dir), folderBefore, "the game folder is as it was");
+    assert.equal(readFileSync(outside, "utf8"), "left alone\n", "the file outside is as it was");
+    assert.equal((await command(server.address, "wanted 2")).status, 200, "the page still plays");
+    await stream.until((s) => s.player.wanted === 2);
+  } finally {
+    stream.close();
+    rmSync(outside, { force: true });
+    assert.equal((await server.stop()).status, 0, server.output());
+  }
 }

@@ -68,6 +68,12 @@ describe("gamesim serve", { concurrency: true }, () => {
         assert.ok(answer.text.includes(part), `${line.slice(0, 60)}: ${answer.text}`);
       }
 
+      const batches = [[[], 400], [[1], 400], [Array(33).fill("wanted 1"), 400], [["wanted 1", "jump"], 400],
+                       [["wanted 1", "plugin x"], 403]];
+      for (const [lines, status] of batches) {
+        const answer = await post(server.address, "api/command", { lines });
+        assert.equal(answer.status, status, `${JSON.stringify(lines).slice(0, 40)}: ${answer.text}`);
+      }
       const restarts = [["{", 400], ["[]", 400], ['{"settings": 5}', 400], ['{"other": null}', 400],
                         [JSON.stringify({ settings: "[PnQ]\nend\nwanted 5\n" }), 400],
                         [JSON.stringify({ settings: "x".repeat(70 * 1024) }), 413]];
@@ -85,7 +91,7 @@ describe("gamesim serve", { concurrency: true }, () => {
         [`GET /api/command HTTP/1.1\r\nHost: ${host}\r\n\r\n`, /^HTTP\/1\.1 (404|405)/],
         [`BREW /api/command HTTP/1.1\r\nHost: ${host}\r\n\r\n`, /^HTTP\/1\.1 (400|404|405)/],
         [`GET /${"a".repeat(10000)} HTTP/1.1\r\nHost: ${host}\r\n\r\n`, /^HTTP\/1\.1 414/],
-        [`GET / HTTP/1.1\r\nHost: ${host}\r\nX-Long: ${"a".repeat(10000)}\r\n\r\n`, /^HTTP\/1\.1 400/],
+        [`GET / HTTP/1.1\r\nHost: ${host}\r\nX-Long: ${"a".repeat(10000)}\r\n\r\n`, /^HTTP\/1\.1 431/],
       ];
       for (const [bytes, status] of raw) {
         assert.match(await rawRequest(server.address, bytes), status, bytes.slice(0, 50));
@@ -160,6 +166,8 @@ describe("gamesim serve", { concurrency: true }, () => {
 
       const scenario = await (await fetch(`${server.address}api/recording`)).text();
       assert.match(scenario, /^plugin Larderwick\nplugin Supperwell\nfile Larderwick.ini\n\[Options\]\nMenuButton=77\n\[PnQ\]\nFranklin=3\nend\nplayer franklin\n/m);
+      // The play before the restart stays, marked, as comments that the replay passes over.
+      assert.match(scenario, /^# --- The play before restart 1, kept for reading[^\n]*\n#   plugin Larderwick\n(#[^\n]*\n)*#   cash franklin 123\n(#[^\n]*\n)*# --- Restart 1: /m);
       const file = path.join(server.dir, "..", `${path.basename(server.dir)}-restart.scn`);
       writeFileSync(file, scenario);
       const replay = await runGamesim(["run", file, "--quiet"]);

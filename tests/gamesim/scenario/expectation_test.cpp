@@ -102,6 +102,11 @@ TEST(ExpectationChecks, Comparisons) {
         {"screen.menu.Larderwick.lines", Compare::Contains, "EgoChaser", false},
         {"files", Compare::Contains, "Larderwick.ini", true},
         {"files", Compare::Contains, "Supperwell.ini", false},
+        {"files", Compare::NotContains, "Supperwell.ini", true},
+        {"files", Compare::NotContains, "Larderwick.ini", false},
+        {"screen.status.Larderwick", Compare::NotContains, "e to", true},
+        {"screen.menu.Larderwick.lines", Compare::NotContains, "EgoChaser\t$2", false},
+        {"player.helth", Compare::NotContains, 5, false},
         {"files.Larderwick.ini", Compare::Contains, "MenuButton=78\r\n", true},
         {"files.Supperwell.ini", Compare::Equal, nullptr, true},
         {"player.helth", Compare::NotEqual, 5, false}, // a path leading nowhere never holds

@@ -2,6 +2,7 @@
 // file blocks, and the messages a bad line gets.
 #include <gtest/gtest.h>
 
+#include "key_names.h"
 #include "scenario/reader.h"
 
 static Scenario Parsed(const std::string& text) {
@@ -134,6 +135,42 @@ TEST(ScenarioCommands, KeyNames) {
     }
 }
 
+// A scenario names a key as Larderwick.ini does: every name the plug-ins give a key, and the short
+// forms a player writes, read to the same code by both readers.
+TEST(ScenarioCommands, KeyNamesAreTheSettingsFileNames) {
+    for (int code = 1; code <= 254; ++code) {
+        const std::string name = KeyNameOfCode(code);
+        if (name.rfind("key ", 0) != 0) { // a code with no name is shown as "key N"
+            EXPECT_EQ(VirtualKeyByName(name), code) << name;
+        }
+    }
+    for (const char* name :
+         {"ENTER", "return",     "BACKSPACE", "ESC",      "CTRL",  "LCTRL",    "RCTRL",
+          "LALT",  "RALT",       "PAGEUP",    "PAGEDOWN", "SPACE", "VK_SPACE", "f5",
+          "F24",   "vk_numpad5", "OEM_PLUS",  "0x20",     "32",    "e"}) {
+        EXPECT_EQ(VirtualKeyByName(name), KeyCodeOfSetting(name)) << name;
+    }
+    for (const char* name : {"F0", "F25", "F05", "VK_", "SPACEBAR", "NONE"}) {
+        EXPECT_EQ(VirtualKeyByName(name), -1) << name;
+    }
+}
+
+TEST(ScenarioCommands, CharactersInAnyCaseAndNotContains) {
+    const Scenario s = Parsed("player Franklin\n"
+                              "cash TREVOR 5\n"
+                              "player PLAYER_ZERO\n"
+                              "expect files not contains \"Supperwell.ini\"\n");
+    EXPECT_EQ(s.commands.at(0).word, "player_one");
+    EXPECT_EQ(s.commands.at(1).number[0], 2);
+    EXPECT_EQ(s.commands.at(2).word, "PLAYER_ZERO"); // a model name, as the game reads it
+    EXPECT_EQ(s.commands.at(3).compare, Compare::NotContains);
+    EXPECT_EQ(s.commands.at(3).value, "Supperwell.ini");
+    for (const char* line :
+         {"expect files not = 1", "expect files contains not 1", "expect files not contains"}) {
+        EXPECT_FALSE(ParseError(line).reason.empty()) << line;
+    }
+}
+
 TEST(ScenarioCommands, RunLengthsRoundUpToWholeFrames) {
     const struct {
         std::uint64_t numerator, denominator;
@@ -201,7 +238,8 @@ TEST(ScenarioErrors, BadLinesNameTheirLineAndReason) {
         {"readonly a.ini maybe", 1, "on or off"},
         {"assets soon", 1, "asset delay"},
         {"resolution 1280", 1, "resolution takes 2 arguments"},
-        {"tap F13", 1, "unknown key \"F13\""},
+        {"tap F25", 1,
+         "unknown key \"F25\": a key is one of A-Z, 0-9, NUMPAD0-NUMPAD9, F1-F24, BACK"},
         {"run 5", 1, "run takes 2 arguments"},
         {"run 1.5 frames", 1, "frames come whole"},
         {"run -1 s", 1, "must be a number"},
@@ -223,7 +261,7 @@ TEST(ScenarioErrors, BadLinesNameTheirLineAndReason) {
         {"map /x", 1, "\"/x\" must be relative to the --out folder"},
         {"picture shots/../../x", 1, "\"..\" part"},
         {"map \"a\\\\b\"", 1, "backslash"},
-        {"date 1000000000-01-01", 1, "YYYY-MM-DD"},
+        {"date 2147483648-01-01", 1, "YYYY-MM-DD"},
     };
     for (const auto& c : cases) {
         const ScenarioError error = ParseError(c.text);
@@ -246,7 +284,7 @@ TEST(ScenarioReading, ByteOrderMarkNulAndFarYears) {
     // A night from 9999-12-31 is in 10000; a restart sets that date again.
     const Command date = Parsed("date 10000-01-01").commands.at(0);
     EXPECT_EQ(date.number[0], 10000);
-    EXPECT_EQ(Parsed("date 999999999-12-31").commands.at(0).number[0], 999999999);
+    EXPECT_EQ(Parsed("date 2147483647-12-31").commands.at(0).number[0], 2147483647);
     EXPECT_EQ(Parsed("picture shots/store-1\nmap 02-map\nplugin Larder-wick_2.x").commands.size(),
               3u);
 }

@@ -1,0 +1,83 @@
+// What the sandbox's game publishes for the page's stream after each frame (the frame, new
+// timeline lines and sounds, Larderwick.ini when it changes), and each reader's next message.
+#include <mutex>
+
+#include "game.h"
+#include "sandbox/frame.h"
+#include "sandbox/live_game.h"
+#include "scenario/whole_file.h"
+
+bool SandboxGame::Stopping() const {
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    return stopping_;
+}
+
+// --- the stream -------------------------------------------------------------------------------
+
+void SandboxGame::Publish() {
+    const Game& game = session_->play->game();
+    const World& world = game.world;
+    for (; soundsSeen_ < world.sounds.size(); ++soundsSeen_) {
+        const SoundEvent& sound = world.sounds[soundsSeen_];
+        pendingEvents_.push_back(Json{{"sound", sound.name}, {"set", sound.set}}.dump(
+            -1, ' ', false, Json::error_handler_t::replace));
+    }
+    Json frame = PageFrame(game);
+    frame["session"] = sessions_;
+    frame["recorded"] = recording_.Commands();
+    const std::string text = frame.dump(-1, ' ', false, Json::error_handler_t::replace);
+
+    std::string ini;
+    const bool lookAtIni = game.Frame() % SettingsReadEvery == 0 || game.Frame() <= 1;
+    if (lookAtIni) {
+        std::string content;
+        bool readOnly = false;
+        const Json settings = ReadSettingsFile(options_.gameDirectory, &content, &readOnly)
+                                  ? Json{{"text", content}, {"read_only", readOnly}}
+                                  : Json(nullptr);
+        ini = settings.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    frameText_ = text;
+    ++frameNumber_;
+    for (std::string& event : pendingEvents_) {
+        events_.emplace_back(++eventNumber_, std::move(event));
+        if (events_.size() > EventsKept) {
+            events_.pop_front();
+        }
+    }
+    pendingEvents_.clear();
+    if (lookAtIni && ini != iniText_) {
+        iniText_ = ini;
+        ++iniVersion_;
+    }
+    streamChanged_.notify_all();
+}
+
+bool SandboxGame::NextMessage(StreamCursor* cursor, std::string* message,
+                              std::chrono::milliseconds wait) {
+    std::unique_lock<std::mutex> lock(streamMutex_);
+    const bool fresh = streamChanged_.wait_for(
+        lock, wait, [&] { return stopping_ || frameNumber_ > cursor->frame; });
+    if (!fresh || stopping_) {
+        return false;
+    }
+    cursor->frame = frameNumber_;
+    *message = "{\"state\":" + frameText_ + ",\"events\":[";
+    bool first = true;
+    for (const auto& [number, event] : events_) {
+        if (number > cursor->event) {
+            *message += (first ? "" : ",") + event;
+            first = false;
+        }
+    }
+    *message += "]";
+    cursor->event = eventNumber_;
+    if (cursor->ini != iniVersion_) {
+        *message += ",\"ini\":" + iniText_;
+        cursor->ini = iniVersion_;
+    }
+    *message += "}";
+    return true;
+}
