@@ -275,6 +275,12 @@ function connect() {
   stream.onerror = () => ($("connection").textContent = "reconnecting…");
 }
 
+// The sample players get with the plug-ins, every key listed with its default, into the editor.
+$("load-sample").addEventListener("click", async () => {
+  const editor = $("ini-editor");
+  editor.value = await (await fetch("/samples/Larderwick.ini")).text();
+  editor.dataset.edited = "yes";
+});
 $("ini-editor").addEventListener("input", (event) => (event.target.dataset.edited = "yes"));
 $("restart").addEventListener("click", async () => {
   const editor = $("ini-editor");
