@@ -217,8 +217,13 @@ void Native_CLEAR_PED_ALTERNATE_MOVEMENT_ANIM(const NativeCall& call) {
 }
 
 // Only the ped's voice changes in the game; the state is kept so that it can be checked.
+// Drunkenness starting and ending is a line of the timeline, where a player would hear it.
 void Native__SET_PED_IS_DRUNK(const NativeCall& call) {
     if (IsPlayerPed(call.Int(0))) {
-        W().player.drunk = call.Bool(1);
+        const bool drunk = call.Bool(1);
+        if (drunk != W().player.drunk) {
+            G().Event(drunk ? "the player is drunk" : "the player is sober again");
+        }
+        W().player.drunk = drunk;
     }
 }

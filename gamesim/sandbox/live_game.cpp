@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto WaitForTheGame = std::chrono::seconds(3);
-constexpr std::size_t EventsKept = 2000;        // a reader that joins late gets the latest ones
-constexpr std::uint64_t SettingsReadEvery = 15; // frames between looks at Larderwick.ini
 
 Command ParsedLine(const std::string& line) {
     Scenario scenario;

@@ -39,6 +39,7 @@ struct StreamCursor {
     std::uint64_t frame = 0; // the latest frame message sent
     std::uint64_t event = 0; // the latest timeline line or sound sent
     std::uint64_t ini = 0;   // the version of Larderwick.ini sent
+    std::uint64_t logs = 0;  // the version of the plug-ins' logs sent
 };
 
 // Larderwick.ini of the game folder, and whether it is read-only: false when there is none.
@@ -105,4 +106,6 @@ class SandboxGame {
     std::uint64_t eventNumber_ = 0;
     std::string iniText_ = "null";
     std::uint64_t iniVersion_ = 0;
+    std::string logsText_ = "{}";
+    std::uint64_t logsVersion_ = 0;
 };

@@ -1,5 +1,7 @@
 // What the sandbox's game publishes for the page's stream after each frame (the frame, new
-// timeline lines and sounds, Larderwick.ini when it changes), and each reader's next message.
+// timeline lines and sounds, Larderwick.ini and the plug-ins' logs when they change), and each
+// reader's next message.
+#include <filesystem>
 #include <mutex>
 
 #include "game.h"
@@ -14,6 +16,30 @@ bool SandboxGame::Stopping() const {
 
 // --- the stream -------------------------------------------------------------------------------
 
+namespace {
+
+constexpr std::size_t EventsKept = 2000;        // a reader that joins late gets the latest ones
+constexpr std::uint64_t SettingsReadEvery = 15; // frames between looks at the files shown
+
+// The end of each plug-in's log (NAME.log in the game folder, which it writes afresh at each
+// start), by file name; null for a log not there.
+Json LogTails(const SandboxOptions& options) {
+    constexpr std::size_t Tail = 16 * 1024;
+    Json logs = Json::object();
+    for (const std::string& plugin : options.plugins) {
+        std::string text;
+        const bool read =
+            ReadWholeFile(std::filesystem::path(options.gameDirectory) / (plugin + ".log"), &text);
+        if (read && text.size() > Tail) {
+            text = text.substr(text.size() - Tail);
+        }
+        logs[plugin + ".log"] = read ? Json(text) : Json(nullptr);
+    }
+    return logs;
+}
+
+} // namespace
+
 void SandboxGame::Publish() {
     const Game& game = session_->play->game();
     const World& world = game.world;
@@ -27,7 +53,7 @@ void SandboxGame::Publish() {
     frame["recorded"] = recording_.Commands();
     const std::string text = frame.dump(-1, ' ', false, Json::error_handler_t::replace);
 
-    std::string ini;
+    std::string ini, logs;
     const bool lookAtIni = game.Frame() % SettingsReadEvery == 0 || game.Frame() <= 1;
     if (lookAtIni) {
         std::string content;
@@ -36,6 +62,7 @@ void SandboxGame::Publish() {
                                   ? Json{{"text", content}, {"read_only", readOnly}}
                                   : Json(nullptr);
         ini = settings.dump(-1, ' ', false, Json::error_handler_t::replace);
+        logs = LogTails(options_).dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 
     std::lock_guard<std::mutex> lock(streamMutex_);
@@ -51,6 +78,10 @@ void SandboxGame::Publish() {
     if (lookAtIni && ini != iniText_) {
         iniText_ = ini;
         ++iniVersion_;
+    }
+    if (lookAtIni && logs != logsText_) {
+        logsText_ = logs;
+        ++logsVersion_;
     }
     streamChanged_.notify_all();
 }
@@ -77,6 +108,10 @@ bool SandboxGame::NextMessage(StreamCursor* cursor, std::string* message,
     if (cursor->ini != iniVersion_) {
         *message += ",\"ini\":" + iniText_;
         cursor->ini = iniVersion_;
+    }
+    if (cursor->logs != logsVersion_) {
+        *message += ",\"logs\":" + logsText_;
+        cursor->logs = logsVersion_;
     }
     *message += "}";
     return true;

@@ -50,21 +50,23 @@ int UsageError(const std::string& reason) {
     return 2;
 }
 
-// The page's files, by the path they are served at.
+// The page's files, by the path they are served at, and where they are in the sources.
 struct PageFile {
     const char* path;
     const char* file;
     const char* type;
 };
 const PageFile PageFiles[] = {
-    {"/", "index.html", "text/html; charset=utf-8"},
-    {"/sandbox.css", "sandbox.css", "text/css; charset=utf-8"},
-    {"/sandbox.js", "sandbox.js", "text/javascript; charset=utf-8"},
-    {"/screen.js", "screen.js", "text/javascript; charset=utf-8"},
-    {"/world_map.js", "world_map.js", "text/javascript; charset=utf-8"},
-    {"/keys.js", "keys.js", "text/javascript; charset=utf-8"},
-    {"/panel.js", "panel.js", "text/javascript; charset=utf-8"},
-    {"/gamepad.js", "gamepad.js", "text/javascript; charset=utf-8"},
+    {"/", "gamesim/sandbox/page/index.html", "text/html; charset=utf-8"},
+    {"/sandbox.css", "gamesim/sandbox/page/sandbox.css", "text/css; charset=utf-8"},
+    {"/sandbox.js", "gamesim/sandbox/page/sandbox.js", "text/javascript; charset=utf-8"},
+    {"/screen.js", "gamesim/sandbox/page/screen.js", "text/javascript; charset=utf-8"},
+    {"/world_map.js", "gamesim/sandbox/page/world_map.js", "text/javascript; charset=utf-8"},
+    {"/keys.js", "gamesim/sandbox/page/keys.js", "text/javascript; charset=utf-8"},
+    {"/panel.js", "gamesim/sandbox/page/panel.js", "text/javascript; charset=utf-8"},
+    {"/gamepad.js", "gamesim/sandbox/page/gamepad.js", "text/javascript; charset=utf-8"},
+    // The commented sample players get, for the editor to start from.
+    {"/samples/Larderwick.ini", "dist/Larderwick.ini", "text/plain; charset=utf-8"},
 };
 
 // The places `at KIND N` stands at, for the page's list and map.
@@ -324,12 +326,12 @@ int Serve(int argc, char** argv) {
     if (!ParseOptions(argc, argv, &options, &status)) {
         return status;
     }
-    const fs::path pageFolder = fs::path(LW_SOURCE_DIR) / "gamesim" / "sandbox" / "page";
+    const fs::path sourceFolder = fs::path(LW_SOURCE_DIR);
     std::vector<std::string> pages(std::size(PageFiles));
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (!ReadWholeFile(pageFolder / PageFiles[i].file, &pages[i])) {
+        if (!ReadWholeFile(sourceFolder / PageFiles[i].file, &pages[i])) {
             std::fprintf(stderr, "gamesim serve: cannot read the page %s\n",
-                         (pageFolder / PageFiles[i].file).string().c_str());
+                         (sourceFolder / PageFiles[i].file).string().c_str());
             return 2;
         }
     }

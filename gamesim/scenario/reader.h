@@ -113,6 +113,8 @@ int VirtualKeyByName(const std::string& name);
 // `plugin none`: a scenario that plays the game with no plug-in says so.
 constexpr const char* NoPlugin = "none";
 
+// The first name VirtualKeyByName takes for a code (E, NUMPAD5, F5, RETURN), or empty for none.
+std::string ScenarioKeyName(int code);
 // Every key name VirtualKeyByName takes, for an error that lists them.
 std::string KeyNameList();
 // A control of the game's input list by its name, with or without INPUT_ (any case), or by its

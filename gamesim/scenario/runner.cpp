@@ -162,10 +162,21 @@ int ScenarioSession::Start() {
     return 0;
 }
 
+// A key given by its code (as the sandbox's page sends keys) named in the timeline: " (E)".
+static std::string KeyNamed(const Command& command) {
+    const bool key =
+        command.op == Op::KeyDown || command.op == Op::KeyUp || command.op == Op::KeyTap;
+    const std::string name = key ? ScenarioKeyName(static_cast<int>(command.number[0])) : "";
+    // A key written as a code: a number of two or more digits, or in hexadecimal.
+    const std::string word = command.source.substr(command.source.find_last_of(" \t") + 1);
+    const bool code = word.size() > 1 && word[0] >= '0' && word[0] <= '9';
+    return name.empty() || !code ? "" : " (" + name + ")";
+}
+
 int ScenarioSession::Perform(const Command& command) {
     play_->refusal.clear();
     if (Echoed(command)) {
-        Say(*play_, "> " + command.source);
+        Say(*play_, "> " + command.source + KeyNamed(command));
     }
     if (play_->invariants) {
         play_->invariants->BeforeCommand(command);

@@ -184,3 +184,21 @@ std::string KeyNameList() {
     return list + " (any case, with or without VK_), or a code as a number of two or more digits "
                   "or in hexadecimal (0x45)";
 }
+
+std::string ScenarioKeyName(int code) {
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) {
+        return std::string(1, static_cast<char>(code));
+    }
+    if (code >= 0x60 && code <= 0x69) {
+        return "NUMPAD" + std::to_string(code - 0x60);
+    }
+    if (code >= 0x70 && code <= 0x87) {
+        return "F" + std::to_string(code - 0x6F);
+    }
+    for (const NamedKey& k : NamedKeys) {
+        if (k.code == code) {
+            return k.name;
+        }
+    }
+    return std::string();
+}

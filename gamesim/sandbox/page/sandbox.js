@@ -234,6 +234,18 @@ function draw() {
   requestAnimationFrame(draw);
 }
 
+// Each plug-in's log as it stands (its end), kept scrolled to the latest line unless the reader
+// has scrolled up.
+function showLogs(logs) {
+  const box = $("log-files");
+  const atEnd = box.scrollTop + box.clientHeight >= box.scrollHeight - 4;
+  box.replaceChildren(...Object.entries(logs).flatMap(([name, text]) => [
+    Object.assign(document.createElement("h3"), { textContent: name }),
+    Object.assign(document.createElement("pre"), { textContent: text ?? "(not written)" }),
+  ]));
+  if (atEnd) box.scrollTop = box.scrollHeight;
+}
+
 function onMessage(message) {
   const data = JSON.parse(message.data);
   sandbox.state = data.state;
@@ -244,6 +256,7 @@ function onMessage(message) {
     forgetGamepad();
   }
   data.events.forEach(addEvent);
+  if (data.logs !== undefined) showLogs(data.logs);
   if (data.ini !== undefined) {
     sandbox.ini = data.ini;
     $("ini-current").textContent = data.ini ? data.ini.text : "(no Larderwick.ini in the game folder)";
@@ -262,6 +275,12 @@ function connect() {
   stream.onerror = () => ($("connection").textContent = "reconnecting…");
 }
 
+// The sample players get with the plug-ins, every key listed with its default, into the editor.
+$("load-sample").addEventListener("click", async () => {
+  const editor = $("ini-editor");
+  editor.value = await (await fetch("/samples/Larderwick.ini")).text();
+  editor.dataset.edited = "yes";
+});
 $("ini-editor").addEventListener("input", (event) => (event.target.dataset.edited = "yes"));
 $("restart").addEventListener("click", async () => {
   const editor = $("ini-editor");
@@ -270,6 +289,8 @@ $("restart").addEventListener("click", async () => {
     delete editor.dataset.edited;
     say("The plug-ins restarted; the recording replays from here, the play before kept as comments.");
   }
+  // Back to the game, where the answer shows beside the screen, the timeline and the logs.
+  window.scrollTo(0, 0);
 });
 
 drawScreen(screenCanvas, null);

@@ -259,12 +259,22 @@ test("recorded play downloads as a scenario that gamesim run passes", { timeout:
     assert.match(replay.out, /recorded\.scn: passed/);
   }));
 
+// Whether the screen, the timeline, the answer line and the plug-ins' logs are all in the window.
+const sideInView = (page) => page.evaluate(() => ["#screen", "#message", "#timeline", "#log-files"].filter((s) => {
+  const box = document.querySelector(s).getBoundingClientRect();
+  return !(box.width > 0 && box.left >= 0 && box.right <= innerWidth && box.top >= 0 && box.bottom <= innerHeight);
+}));
+
 test("page at 1280x800, read at a glance: every place grouped and the map's legend in view", { timeout: 60000 }, () =>
   withSandbox("glance", async (page, server) => {
-    // Michael eats from what he holds, so that the screen shows what he is doing.
-    const restart = await post(server.address, "api/restart", { settings: "[PnQ]\nMichael=3\n" });
-    assert.equal(restart.status, 200, restart.text);
+    // Michael eats from what he holds, so that the screen shows what he is doing. The restart's
+    // answer shows with the screen, the timeline and the logs.
+    await page.locator("#ini-editor").fill("[PnQ]\nMichael=3\n");
+    await page.locator("#restart").click();
     await waitFor(page, (s) => s.session, (v) => v === 2);
+    await until(page, () => /restarted/.test(document.getElementById("message").textContent));
+    assert.deepEqual(await sideInView(page), [], "out of view at 1280x800");
+    await until(page, () => /Larderwick 1\.1\.0/.test(document.getElementById("log-files").textContent));
     await setControl(page, "Health", "150");
     await waitFor(page, (s) => s.player.health, (v) => v === 150);
     await page.locator("#screen").focus();
@@ -315,6 +325,11 @@ test("page at 1280x800, read at a glance: every place grouped and the map's lege
     assert.match(seen.status.Cash, /Michael \$\d+ Franklin \$\d+ Trevor \$\d+/);
     assert.match(seen.status.Clock, /Game time \d{4}-\d\d-\d\d \d\d:\d\d:\d\d/);
     assert.match(seen.status.Blips, /Larderwick 19 on the map Supperwell 16 on the map/);
+
+    await page.setViewportSize({ width: 1920, height: 1080 });
+    await page.evaluate(() => window.scrollTo(0, 0));
+    assert.deepEqual(await sideInView(page), [], "out of view at 1920x1080");
+    await page.screenshot({ path: path.join(out, "glance-1920x1080.png") });
   }, { width: 1280, height: 800 }));
 
 // The other site: a page served from another port of 127.0.0.1 that tries, as any page the

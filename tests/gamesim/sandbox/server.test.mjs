@@ -179,6 +179,19 @@ describe("gamesim serve", { concurrency: true }, () => {
     }
   });
 
+  test("the commented sample Larderwick.ini is served for the editor and restarts the plug-ins", { timeout: 30000 }, async () => {
+    const server = await startServer();
+    try {
+      const sample = await (await fetch(`${server.address}samples/Larderwick.ini`)).text();
+      assert.equal(sample, readFileSync(new URL("../../../dist/Larderwick.ini", import.meta.url), "utf8"));
+      const answer = await post(server.address, "api/restart", { settings: sample });
+      assert.equal(answer.status, 200, answer.text);
+      assert.match(readFileSync(path.join(server.dir, "Larderwick.ini"), "utf8"), /\[Keys\]/);
+    } finally {
+      assert.equal((await server.stop()).status, 0, server.output());
+    }
+  });
+
   test("streams beyond six get a 503 until one closes", { timeout: 30000 }, async () => {
     const server = await startServer();
     const streams = [];

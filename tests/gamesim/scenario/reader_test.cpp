@@ -404,3 +404,18 @@ TEST(ScenarioErrors, RunsTooLongToPlay) {
             << line << "\n  reason: " << error.reason;
     }
 }
+
+TEST(ScenarioCommands, KeyCodesNamedForTheTimeline) {
+    const struct {
+        int code;
+        const char* name;
+    } cases[] = {{0x45, "E"},      {0x30, "0"},    {0x65, "NUMPAD5"}, {0x74, "F5"},
+                 {0x0D, "RETURN"}, {0x08, "BACK"}, {0x20, "SPACE"},   {0xA2, "LCONTROL"},
+                 {0x87, "F24"},    {0x88, ""},     {300, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScenarioKeyName(c.code), c.name) << c.code;
+        if (c.name[0] != '\0') {
+            EXPECT_EQ(VirtualKeyByName(c.name), c.code) << c.name;
+        }
+    }
+}
