@@ -1,6 +1,8 @@
 // ActionStep: what the E key does at the place the player stands at on foot: a meal or a motel
 // night, paid and passed behind a fade with the player held still, or a free snack from the
-// fridge. Owns promptVisible; writes the cash, the player's health and the clock and date.
+// fridge. Owns promptVisible and the latch that makes one press serve once; writes the cash, the
+// player's health and the clock and date.
+#include "blip_chord.h"
 #include "cash_stat.h"
 #include "key_settings.h"
 #include "keys.h"
@@ -10,6 +12,9 @@
 #include "supperwell.h"
 
 bool promptVisible = false;
+// E (or the context control) has served something and has not been seen up since: one press
+// serves once, however long it is held.
+static bool interactLatched = false;
 
 constexpr int FadeMs = 2500;
 constexpr int CoolDownMs = 5000;
@@ -92,12 +97,12 @@ static void RunPaidAction(Ped ped, int price, bool restoresHealth, void (*passTi
         RestoreHealth(ped);
     }
     DO_SCREEN_FADE_OUT(FadeMs);
-    scriptWait(FadeMs);
+    WaitWatchingBlipChord(FadeMs);
     passTime();
     FREEZE_ENTITY_POSITION(ped, false);
     DO_SCREEN_FADE_IN(FadeMs);
-    scriptWait(FadeMs);
-    scriptWait(CoolDownMs);
+    WaitWatchingBlipChord(FadeMs);
+    WaitWatchingBlipChord(CoolDownMs);
 }
 
 // Refusals (short of cash, wanted by the police) do nothing here; the prompt says why.
@@ -106,6 +111,7 @@ static void OfferPaidAction(Ped ped, bool ePressed, int price, bool restoresHeal
     promptVisible = true;
     const int cash = ReadCashStat(activeCharacter);
     if (ePressed && cash >= price && wantedLevel == 0) {
+        interactLatched = true;
         RunPaidAction(ped, price, restoresHealth, passTime);
     }
 }
@@ -113,15 +119,19 @@ static void OfferPaidAction(Ped ped, bool ePressed, int price, bool restoresHeal
 static void EatFromFridge(Ped ped) {
     promptVisible = false;
     RestoreHealth(ped);
-    scriptWait(CoolDownMs);
+    WaitWatchingBlipChord(CoolDownMs);
 }
 
 void ActionStep() {
     // E is asked every tick, wherever the player is: a press left unasked (the horn in a car,
     // a key pressed far from any place) would otherwise still count on arriving at a place.
     // The context control held counts as E held.
-    const bool ePressed = AsyncKeyDown(keyBindings.interact) ||
-                          (padThisTick && PadPressed(PlayerControlGroup, ControlContext));
+    const bool eDown = AsyncKeyDown(keyBindings.interact) ||
+                       (padThisTick && PadPressed(PlayerControlGroup, ControlContext));
+    if (!eDown) {
+        interactLatched = false;
+    }
+    const bool ePressed = eDown && !interactLatched;
     const Ped ped = PLAYER_PED_ID();
     if (IS_PED_IN_ANY_VEHICLE(ped, false)) {
         return; // whatever is on screen stays as it is
@@ -132,6 +142,7 @@ void ActionStep() {
     } else if (AnyPlaceWithin(HomeFridge, FridgeRange)) {
         promptVisible = true;
         if (ePressed) {
+            interactLatched = true;
             EatFromFridge(ped);
         }
     } else if (AnyPlaceWithin(Motel, MotelActionRange)) {

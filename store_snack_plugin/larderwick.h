@@ -57,7 +57,7 @@ extern bool storeBlipsApplied; // the map matches storeBlipsEnabled
 void UpdateStores();
 void CreateStoreBlips();
 void RemoveStoreBlips();
-void ToggleStoreBlips();
+void StartStoreBlipChord(); // gives the chord's rest (blip_chord.h) the stores' blips
 
 // menu_loop.cpp
 // Draws a menu every frame and polls its keys until back, the menu key or death closes it;

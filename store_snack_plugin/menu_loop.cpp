@@ -4,6 +4,7 @@
 // highlightedLine.
 #include <cstdint>
 
+#include "blip_chord.h"
 #include "host.h"
 #include "key_settings.h"
 #include "keys.h"
@@ -27,6 +28,7 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
             DrawSaveNotice();
             scriptWait(0);
             DisableMenuControls();
+            BlipChordFrame();
         } while (static_cast<std::uint32_t>(GetTickCount()) - start < period);
         period = 0;
 
