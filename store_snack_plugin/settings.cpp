@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "host.h"
+#include "key_names.h"
 #include "key_settings.h"
 #include "keys.h"
 #include "larderwick.h"
@@ -13,7 +14,7 @@
 #include "pad.h"
 #include "user_folder.h"
 
-int MenuButton = 78; // N
+int MenuButton = VkN;
 int ScreenType = 1;
 int storedCounts[CharacterCount][ItemCount];
 int activeCounts[ItemCount];
@@ -56,11 +57,10 @@ static std::string CountsFile() {
 // Every count is logged once when it lies outside what play can make; the plug-in keeps it.
 static void LogSettings(const std::string& countsShownName, int autoSaveSetting) {
     LogLine(std::string("settings read from ") + readPath + ": MenuButton " +
-            std::to_string(MenuButton) + ", ScreenType " + std::to_string(ScreenType) +
+            KeyNameOfCode(MenuButton) + ", ScreenType " + std::to_string(ScreenType) +
             ", AutoSave " + std::to_string(autoSaveSetting));
-    if (MenuButton < 1 || MenuButton > 254) {
-        LogLine("MenuButton " + std::to_string(MenuButton) +
-                " is no key code (1-254): no key opens the inventory menu");
+    if (MenuButton == KeyOff) {
+        LogLine("MenuButton NONE: no key opens the inventory menu");
     }
     if (ScreenType != 1 && ScreenType != 2) {
         LogLine("ScreenType " + std::to_string(ScreenType) +
@@ -83,6 +83,24 @@ static void LogSettings(const std::string& countsShownName, int autoSaveSetting)
     }
 }
 
+// The menu key takes what [Keys] takes: a key's name or its code. Unset, N; a value that names
+// no key is logged and N kept, so the inventory always has a key. A note after the value
+// ("114 ; F3") was read past by the number reading this key had before, so it still is.
+static int ReadMenuButton() {
+    char value[64] = {};
+    GetPrivateProfileStringA("Options", "MenuButton", "", value, sizeof value, readPath);
+    if (value[0] == '\0') {
+        return VkN;
+    }
+    const std::string_view text = value;
+    const int code = KeyCodeOfSetting(text.substr(0, text.find_first_of(" \t;")));
+    if (code == NoKeyCode) {
+        LogLine(std::string("MenuButton=") + value + " names no key: kept N");
+        return VkN;
+    }
+    return code;
+}
+
 void LoadSettings() {
     const std::string countsFile = CountsFile();
     for (const InventorySection& section : ReadOrder) {
@@ -91,7 +109,7 @@ void LoadSettings() {
                 section.name, CharacterKeys[character], 0, countsFile.c_str()));
         }
     }
-    MenuButton = static_cast<int>(GetPrivateProfileIntA("Options", "MenuButton", 78, readPath));
+    MenuButton = ReadMenuButton();
     ScreenType = static_cast<int>(GetPrivateProfileIntA("Options", "ScreenType", 1, readPath));
     const int autoSaveSetting =
         static_cast<int>(GetPrivateProfileIntA("Options", "AutoSave", 0, readPath));
