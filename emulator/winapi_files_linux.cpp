@@ -141,4 +141,20 @@ int WriteFile(FileHandle handle, const void* bytes, DWORD count, DWORD* written,
     return done == count ? 1 : 0;
 }
 
+// A read-only file, or a file in a read-only folder, stays, as on a player's Windows.
+int DeleteFileA(const char* path) {
+    const CountedAsGame platformWork;
+    std::string diskPath;
+    std::error_code error;
+    if (!Find(path, &diskPath) || !fs::is_regular_file(diskPath, error) ||
+        !MayWriteFile(diskPath)) {
+        return 0;
+    }
+    const fs::perms folder = fs::status(fs::path(diskPath).parent_path(), error).permissions();
+    if ((folder & fs::perms::owner_write) == fs::perms::none) {
+        return 0;
+    }
+    return fs::remove(diskPath, error) ? 1 : 0;
+}
+
 } // extern "C"

@@ -82,5 +82,7 @@ LW_IMPORT FileHandle CreateFileA(const char* path, DWORD access, DWORD share, vo
                                  DWORD disposition, DWORD flags, void* templateFile);
 LW_IMPORT int WriteFile(FileHandle file, const void* bytes, DWORD count, DWORD* written,
                         void* overlapped);
+// A save into the game folder retires the per-user copy, so that one existing is the later save.
+LW_IMPORT int DeleteFileA(const char* path);
 #endif
 }

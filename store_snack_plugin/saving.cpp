@@ -1,5 +1,6 @@
 // Owns where a save of the counts ends up and what the player hears of it: every write is
-// checked, a game folder that cannot be written sends the counts to the per-user file, a
+// checked, a game folder that cannot be written sends the counts to the per-user file (and a
+// save into the game folder removes that file again, so it is there only as the last save), a
 // failure shows one sentence on screen for a few seconds, and every save is logged. Also the
 // opt-in autosave (autoSaveOn, autoSavePending), which saves from the menus, never per frame.
 #include <cstdint>
@@ -31,13 +32,33 @@ static void ShowSaveNotice(const char* text) {
     saveNoticeStart = static_cast<std::uint32_t>(GetTickCount());
 }
 
-void SaveCounts(const char* what) {
-    if (WriteCounts(writePath)) {
-        LogLine(std::string(what) + ": counts written to " + writePath);
+// After a save into the game folder, a per-user copy would hold older counts, and the next start
+// reads the per-user file whenever there is one: it goes. One that cannot go gets the same
+// counts, so it is still the last save.
+static void RetireUserCopy(const std::string& folder, const std::string& userShown) {
+    std::uint64_t lastWrite = 0;
+    const std::string userFile = folder + "Larderwick.ini";
+    if (folder.empty() || !FileLastWrite(userFile, &lastWrite)) {
         return;
     }
+    if (DeleteFileA(userFile.c_str()) != 0) {
+        LogLine(userShown + " removed: its counts were older than this save");
+    } else if (WriteCounts(userFile.c_str())) {
+        LogLine(userShown + " cannot be removed: the same counts written there too");
+    } else {
+        LogLine(userShown + " can be neither removed nor written: the next start reads its "
+                            "older counts unless it is deleted by hand");
+    }
+}
+
+void SaveCounts(const char* what) {
     const std::string folder = UserFolder("Larderwick");
     const std::string userShown = UserFolderShownName("Larderwick", "Larderwick.ini");
+    if (WriteCounts(writePath)) {
+        LogLine(std::string(what) + ": counts written to " + writePath);
+        RetireUserCopy(folder, userShown);
+        return;
+    }
     if (!folder.empty() && MakeUserFolder(folder) &&
         WriteCounts((folder + "Larderwick.ini").c_str())) {
         ShowSaveNotice(SavedElsewhereNotice);

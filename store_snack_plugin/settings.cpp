@@ -1,8 +1,8 @@
 // Owns the settings and inventory file .\Larderwick.ini and the in-memory inventory: the
 // settings (MenuButton, ScreenType, AutoSave), storedCounts and activeCounts, and the save
 // chord's latch. The file is read once at start-up and written on Left Control + E (or by the
-// autosave); "Options" is never written. The counts may come from the per-user file instead,
-// when that one holds the later save (saving.cpp writes it when the game folder cannot be).
+// autosave); "Options" is never written. The counts come from the per-user file instead while
+// there is one: it holds the last save that went through (saving.cpp).
 #include <cstdio>
 
 #include "host.h"
@@ -38,17 +38,14 @@ static const InventorySection WriteOrder[] = {
 
 static const char* const CharacterKeys[CharacterCount] = {"Michael", "Franklin", "Trevor"};
 
-// The per-user file exists only after a save fell back on it; it is read when it is at least
-// as new as the game folder's file (two saves within one tick of the file clock can only be a
-// fallback right after the game folder's file was made).
+// The per-user file exists only while it holds the last save that went through: a save into
+// the game folder removes it (saving.cpp). So it is read whenever it is there, whatever the
+// files' times say: a player's edit of an option makes the game folder's file the newer one
+// without making its counts the later ones.
 static std::string CountsFile() {
     const std::string folder = UserFolder("Larderwick");
-    std::uint64_t userWrite = 0;
-    std::uint64_t gameWrite = 0;
-    if (folder.empty() || !FileLastWrite(folder + "Larderwick.ini", &userWrite)) {
-        return readPath;
-    }
-    if (FileLastWrite(readPath, &gameWrite) && gameWrite > userWrite) {
+    std::uint64_t lastWrite = 0;
+    if (folder.empty() || !FileLastWrite(folder + "Larderwick.ini", &lastWrite)) {
         return readPath;
     }
     return folder + "Larderwick.ini";
@@ -71,6 +68,11 @@ static void LogSettings(const std::string& countsShownName, int autoSaveSetting)
                 " is neither 0 nor 1: the counts are saved with Left Control + E only");
     }
     LogLine("counts read from " + countsShownName);
+    std::uint64_t lastWrite = 0;
+    if (countsShownName != readPath && FileLastWrite(readPath, &lastWrite)) {
+        LogLine(std::string("counts in ") + readPath +
+                " passed over: the last save that went through is the per-user file's");
+    }
     for (const InventorySection& section : ReadOrder) {
         for (int character = 0; character < CharacterCount; ++character) {
             const int count = storedCounts[character][section.item];
