@@ -47,7 +47,7 @@ void SaveCounts(const char* what);
 void NoteInventoryChange(); // a purchase or a consumption changed the counts
 void AutoSaveIfDue();       // in a menu: saves a pending change a few seconds after the last
 void AutoSaveOnMenuClose(); // a pending change is saved at the latest when its menu closes
-void DrawSaveNotice();      // the sentence about a failed save, for a few seconds
+void DrawSaveNotice();      // what became of the last save, for a few seconds
 
 // stores.cpp
 extern bool shopOffered247;    // the 24/7 prompt stands; E opens the 24/7 menu
