@@ -4,8 +4,10 @@
 // player's health and the clock and date.
 #include "blip_chord.h"
 #include "cash_stat.h"
+#include "characters.h"
 #include "key_settings.h"
 #include "keys.h"
+#include "log.h"
 #include "natives.h"
 #include "pad.h"
 #include "screen.h"
@@ -26,9 +28,11 @@ static void RestoreHealth(Ped ped) {
 }
 
 // The price is taken from the cash as it is now, not as it was when the prompt was shown:
-// the other plug-in may have spent some of it in between.
-static void Debit(int price) {
-    WriteCashStat(activeCharacter, ReadCashStat(activeCharacter) - price);
+// the other plug-in may have spent some of it in between. Returns the cash before.
+static int Debit(int price) {
+    const int cash = ReadCashStat(activeCharacter);
+    WriteCashStat(activeCharacter, cash - price);
+    return cash;
 }
 
 static bool IsLeapYear(int year) {
@@ -92,7 +96,9 @@ static void PassNight() {
 static void RunPaidAction(Ped ped, int price, bool restoresHealth, void (*passTime)()) {
     FREEZE_ENTITY_POSITION(ped, true);
     promptVisible = false;
-    Debit(price);
+    const int cash = Debit(price);
+    LogLine(std::string(restoresHealth ? "a meal" : "a night") + " for $" + std::to_string(price) +
+            ", paid by " + CharacterName(activeCharacter) + " with $" + std::to_string(cash));
     if (restoresHealth) {
         RestoreHealth(ped);
     }
@@ -118,6 +124,7 @@ static void OfferPaidAction(Ped ped, bool ePressed, int price, bool restoresHeal
 
 static void EatFromFridge(Ped ped) {
     promptVisible = false;
+    LogLine("food from a fridge, free");
     RestoreHealth(ped);
     WaitWatchingBlipChord(CoolDownMs);
 }

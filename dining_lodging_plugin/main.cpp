@@ -81,7 +81,12 @@ static void DrawPlaceMarkers() {
 
 void PluginMain() {
     StartLog("Supperwell");
-    LoadKeySettings(".\\Supperwell.ini"); // optional: without it, today's keys
+    // Optional: what Supperwell.ini leaves unset comes from Larderwick.ini, then today's keys.
+    FileAttributeData found{}; // asked directly: a start-up as planned allocates nothing
+    LogLine(GetFileAttributesExA(".\\Supperwell.ini", 0, &found) != 0
+                ? "settings read from .\\Supperwell.ini, then .\\Larderwick.ini"
+                : "no .\\Supperwell.ini: settings read from .\\Larderwick.ini");
+    LoadKeySettings(".\\Supperwell.ini", ".\\Larderwick.ini");
     ForgetPlaceDistances();
     CreatePlaceBlips();
     SetBlipChord(BlipChordDown, FlipPlaceBlips, ApplyBlipChoice);

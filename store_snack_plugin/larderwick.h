@@ -37,6 +37,7 @@ void LoadSettings();
 void SaveInventory();
 void ReleaseSaveLatch();
 bool WriteCounts(const char* path); // all 18 counts; true when every write went through
+std::string CountsText();           // the 18 counts in one line of the log
 
 // saving.cpp
 extern bool autoSaveOn;      // [Options] AutoSave=1: counts saved after a change, no chord

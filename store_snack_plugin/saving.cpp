@@ -68,7 +68,7 @@ void SaveCounts(const char* what) {
     const std::string folder = UserFolder("Larderwick");
     const std::string userShown = UserFolderShownName("Larderwick", "Larderwick.ini");
     if (WriteCounts(writePath)) {
-        LogLine(std::string(what) + ": counts written to " + writePath);
+        LogLine(std::string(what) + ": counts written to " + writePath + ": " + CountsText());
         RetireUserCopy(folder, userShown);
         ShowSaveNotice(SavedNotice, SavedNoticeMs);
         return;
@@ -77,12 +77,13 @@ void SaveCounts(const char* what) {
         WriteCounts((folder + "Larderwick.ini").c_str())) {
         ShowSaveNotice(SavedElsewhereNotice, FailedNoticeMs);
         LogLine(std::string(what) + ": " + writePath + " cannot be written; counts written to " +
-                userShown);
+                userShown + ": " + CountsText());
         return;
     }
     ShowSaveNotice(NothingSavedNotice, FailedNoticeMs);
     LogLine(std::string(what) + ": neither " + writePath + " nor " + userShown +
-            " can be written; nothing was saved, the counts are kept until the game ends");
+            " can be written; nothing was saved, the counts are kept until the game ends: " +
+            CountsText());
 }
 
 void NoteInventoryChange() {

@@ -51,11 +51,27 @@ static std::string CountsFile() {
     return folder + "Larderwick.ini";
 }
 
+std::string CountsText() {
+    std::string text;
+    for (const InventorySection& section : ReadOrder) {
+        text += text.empty() ? "" : ", ";
+        text += section.name;
+        for (int character = 0; character < CharacterCount; ++character) {
+            text += " " + std::to_string(storedCounts[character][section.item]);
+        }
+    }
+    return text + " (Michael Franklin Trevor)";
+}
+
 // Every count is logged once when it lies outside what play can make; the plug-in keeps it.
-static void LogSettings(const std::string& countsShownName, int autoSaveSetting) {
-    LogLine(std::string("settings read from ") + readPath + ": MenuButton " +
-            KeyNameOfCode(MenuButton) + ", ScreenType " + std::to_string(ScreenType) +
-            ", AutoSave " + std::to_string(autoSaveSetting));
+static void LogSettings(const std::string& countsShownName, SwitchSetting autoSaveSetting,
+                        const std::string& autoSaveText) {
+    std::uint64_t lastWrite = 0;
+    const bool settingsFileFound = FileLastWrite(readPath, &lastWrite);
+    LogLine((settingsFileFound ? std::string("settings read from ") + readPath
+                               : std::string("no ") + readPath + ", default settings") +
+            ": MenuButton " + KeyNameOfCode(MenuButton) + ", ScreenType " +
+            std::to_string(ScreenType) + ", AutoSave " + (autoSaveOn ? "on" : "off"));
     if (MenuButton == KeyOff) {
         LogLine("MenuButton NONE: no key opens the inventory menu");
     }
@@ -63,13 +79,17 @@ static void LogSettings(const std::string& countsShownName, int autoSaveSetting)
         LogLine("ScreenType " + std::to_string(ScreenType) +
                 " is neither 1 nor 2: the long captions are shown");
     }
-    if (autoSaveSetting != 0 && autoSaveSetting != 1) {
-        LogLine("AutoSave " + std::to_string(autoSaveSetting) +
-                " is neither 0 nor 1: the counts are saved with Left Control + E only");
+    if (autoSaveSetting == SwitchNeither) {
+        LogLine("AutoSave=" + autoSaveText +
+                " is neither on nor off (1/0, yes/no, true/false, on/off): the counts are saved "
+                "with Left Control + E only");
     }
-    LogLine("counts read from " + countsShownName);
-    std::uint64_t lastWrite = 0;
-    if (countsShownName != readPath && FileLastWrite(readPath, &lastWrite)) {
+    if (countsShownName == readPath && !settingsFileFound) {
+        LogLine("no counts saved yet: " + CountsText());
+    } else {
+        LogLine("counts read from " + countsShownName + ": " + CountsText());
+    }
+    if (countsShownName != readPath && settingsFileFound) {
         LogLine(std::string("counts in ") + readPath +
                 " passed over: the last save that went through is the per-user file's");
     }
@@ -113,12 +133,14 @@ void LoadSettings() {
     }
     MenuButton = ReadMenuButton();
     ScreenType = static_cast<int>(GetPrivateProfileIntA("Options", "ScreenType", 1, readPath));
-    const int autoSaveSetting =
-        static_cast<int>(GetPrivateProfileIntA("Options", "AutoSave", 0, readPath));
-    autoSaveOn = autoSaveSetting == 1;
+    std::string autoSaveText;
+    const char* source = readPath;
+    const SwitchSetting autoSaveSetting =
+        ReadSwitchSetting("AutoSave", readPath, nullptr, &autoSaveText, &source);
+    autoSaveOn = autoSaveSetting == SwitchOn;
     LogSettings(countsFile == readPath ? std::string(readPath)
                                        : UserFolderShownName("Larderwick", "Larderwick.ini"),
-                autoSaveSetting);
+                autoSaveSetting, autoSaveText);
     LoadKeySettings(readPath);
 }
 
