@@ -196,6 +196,32 @@ bool AnyKeyHeld(const int* codes, int count) {
     return false;
 }
 
+bool AnyKeyPressWaiting(const int* codes, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (codes[i] != KeyOff && KeyPressWaiting(codes[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TakeAnyKeyPress(const int* codes, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (codes[i] != KeyOff && KeyPressWaiting(codes[i])) {
+            TakeKeyPress(codes[i]);
+            return;
+        }
+    }
+}
+
+void ForgetAnyKeyPresses(const int* codes, int count) {
+    for (int i = 0; i < count; ++i) {
+        while (codes[i] != KeyOff && KeyPressWaiting(codes[i])) {
+            TakeKeyPress(codes[i]);
+        }
+    }
+}
+
 bool AnyKeyDown(const int* codes, int count) {
     for (int i = 0; i < count; ++i) {
         if (codes[i] != KeyOff && AsyncKeyDown(codes[i])) {

@@ -55,3 +55,8 @@ void SetKeyPrompt(const char* text);
 // true; a switched-off key is not asked.
 bool AnyKeyHeld(const int* codes, int count);
 bool AnyKeyDown(const int* codes, int count);
+// Presses not yet taken of a key or its alternatives: whether one waits, taking one (of the
+// first key that has one), taking them all.
+bool AnyKeyPressWaiting(const int* codes, int count);
+void TakeAnyKeyPress(const int* codes, int count);
+void ForgetAnyKeyPresses(const int* codes, int count);
