@@ -1,10 +1,13 @@
 # The players' zip (cmake --build --preset windows --target package): the two .asi files, the
-# commented samples Larderwick.ini and Supperwell.ini and the players' readme (with the version),
-# the text files with Windows line endings for Notepad. Our ScriptHookV.dll double and
+# commented samples Larderwick.ini and Supperwell.ini, the players' readme (with the version) and
+# the licence as LICENSE.txt, the text files with Windows line endings for Notepad. Our ScriptHookV.dll double and
 # gamesim.exe are never part of it.
 set(LW_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
-foreach(name Larderwick.ini Supperwell.ini README.txt)
+foreach(name Larderwick.ini Supperwell.ini README.txt LICENSE.txt)
     set(source ${CMAKE_SOURCE_DIR}/dist/${name})
+    if(name STREQUAL "LICENSE.txt")
+        set(source ${CMAKE_SOURCE_DIR}/LICENSE) # one licence text, the repository's
+    endif()
     file(READ ${source} text)
     # The readme names the project's version.
     string(CONFIGURE "${text}" text @ONLY)

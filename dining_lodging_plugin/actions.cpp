@@ -1,15 +1,22 @@
 // ActionStep: what the E key does at the place the player stands at on foot: a meal or a motel
 // night, paid and passed behind a fade with the player held still, or a free snack from the
-// fridge. Owns promptVisible; writes the cash, the player's health and the clock and date.
+// fridge. Owns promptVisible and the latch that makes one press serve once; writes the cash, the
+// player's health and the clock and date.
+#include "blip_chord.h"
 #include "cash_stat.h"
+#include "characters.h"
 #include "key_settings.h"
 #include "keys.h"
+#include "log.h"
 #include "natives.h"
 #include "pad.h"
 #include "screen.h"
 #include "supperwell.h"
 
 bool promptVisible = false;
+// E (or the context control) has served something and has not been seen up since: one press
+// serves once, however long it is held.
+static bool interactLatched = false;
 
 constexpr int FadeMs = 2500;
 constexpr int CoolDownMs = 5000;
@@ -21,9 +28,11 @@ static void RestoreHealth(Ped ped) {
 }
 
 // The price is taken from the cash as it is now, not as it was when the prompt was shown:
-// the other plug-in may have spent some of it in between.
-static void Debit(int price) {
-    WriteCashStat(activeCharacter, ReadCashStat(activeCharacter) - price);
+// the other plug-in may have spent some of it in between. Returns the cash before.
+static int Debit(int price) {
+    const int cash = ReadCashStat(activeCharacter);
+    WriteCashStat(activeCharacter, cash - price);
+    return cash;
 }
 
 static bool IsLeapYear(int year) {
@@ -87,17 +96,19 @@ static void PassNight() {
 static void RunPaidAction(Ped ped, int price, bool restoresHealth, void (*passTime)()) {
     FREEZE_ENTITY_POSITION(ped, true);
     promptVisible = false;
-    Debit(price);
+    const int cash = Debit(price);
+    LogLine(std::string(restoresHealth ? "a meal" : "a night") + " for $" + std::to_string(price) +
+            ", paid by " + CharacterName(activeCharacter) + " with $" + std::to_string(cash));
     if (restoresHealth) {
         RestoreHealth(ped);
     }
     DO_SCREEN_FADE_OUT(FadeMs);
-    scriptWait(FadeMs);
+    WaitWatchingBlipChord(FadeMs);
     passTime();
     FREEZE_ENTITY_POSITION(ped, false);
     DO_SCREEN_FADE_IN(FadeMs);
-    scriptWait(FadeMs);
-    scriptWait(CoolDownMs);
+    WaitWatchingBlipChord(FadeMs);
+    WaitWatchingBlipChord(CoolDownMs);
 }
 
 // Refusals (short of cash, wanted by the police) do nothing here; the prompt says why.
@@ -106,22 +117,28 @@ static void OfferPaidAction(Ped ped, bool ePressed, int price, bool restoresHeal
     promptVisible = true;
     const int cash = ReadCashStat(activeCharacter);
     if (ePressed && cash >= price && wantedLevel == 0) {
+        interactLatched = true;
         RunPaidAction(ped, price, restoresHealth, passTime);
     }
 }
 
 static void EatFromFridge(Ped ped) {
     promptVisible = false;
+    LogLine("food from a fridge, free");
     RestoreHealth(ped);
-    scriptWait(CoolDownMs);
+    WaitWatchingBlipChord(CoolDownMs);
 }
 
 void ActionStep() {
     // E is asked every tick, wherever the player is: a press left unasked (the horn in a car,
     // a key pressed far from any place) would otherwise still count on arriving at a place.
     // The context control held counts as E held.
-    const bool ePressed = AsyncKeyDown(keyBindings.interact) ||
-                          (padThisTick && PadPressed(PlayerControlGroup, ControlContext));
+    const bool eDown = AsyncKeyDown(keyBindings.interact) ||
+                       (padThisTick && PadPressed(PlayerControlGroup, ControlContext));
+    if (!eDown) {
+        interactLatched = false;
+    }
+    const bool ePressed = eDown && !interactLatched;
     const Ped ped = PLAYER_PED_ID();
     if (IS_PED_IN_ANY_VEHICLE(ped, false)) {
         return; // whatever is on screen stays as it is
@@ -132,6 +149,7 @@ void ActionStep() {
     } else if (AnyPlaceWithin(HomeFridge, FridgeRange)) {
         promptVisible = true;
         if (ePressed) {
+            interactLatched = true;
             EatFromFridge(ped);
         }
     } else if (AnyPlaceWithin(Motel, MotelActionRange)) {

@@ -1,6 +1,7 @@
 // Supperwell's script main: the 16 place blips and their Left Control + B toggle, the ground
 // markers, and the per-tick steps in their order; it alone calls into the other files. Owns the
-// blip handles, blipsEnabled and blipsApplied.
+// blip handles, blipsEnabled and blipsApplied (the chord's rest is blip_chord.cpp's).
+#include "blip_chord.h"
 #include "host.h"
 #include "key_settings.h"
 #include "keys.h"
@@ -16,7 +17,6 @@ bool padThisTick = false;
 
 // Shown on the main map and the minimap, so a waypoint can be set on a place.
 constexpr int BlipDisplayBothMaps = 2;
-constexpr int ToggleRestMs = 500;
 
 static bool HasBlip(const Place& place) {
     return place.kind != HomeFridge;
@@ -43,17 +43,20 @@ static void RemovePlaceBlips() {
     }
 }
 
-// Holding the chord toggles again after every rest, so it flips about twice a second. Both keys
-// are asked every tick: a Control press left unasked from long ago would otherwise still count
-// when B alone is pressed later.
-static void BlipToggleStep() {
+// Both keys are asked every time: a Control press left unasked from long ago would otherwise
+// still count when B alone is pressed later.
+static bool BlipChordDown() {
     const bool bDown = AsyncKeyDown(keyBindings.blips);
     const bool controlDown = AsyncKeyDown(keyBindings.blipsModifier);
-    if ((bDown && controlDown) || (padThisTick && PadComboJustPressed(padBindings.blips))) {
-        blipsApplied = false;
-        blipsEnabled = !blipsEnabled;
-        scriptWait(ToggleRestMs);
-    }
+    return (bDown && controlDown) || (padThisTick && PadComboJustPressed(padBindings.blips));
+}
+
+static void FlipPlaceBlips() {
+    blipsApplied = false;
+    blipsEnabled = !blipsEnabled;
+}
+
+static void ApplyBlipChoice() {
     if (blipsApplied) {
         return;
     }
@@ -78,13 +81,19 @@ static void DrawPlaceMarkers() {
 
 void PluginMain() {
     StartLog("Supperwell");
-    LoadKeySettings(".\\Supperwell.ini"); // optional: without it, today's keys
+    // Optional: what Supperwell.ini leaves unset comes from Larderwick.ini, then today's keys.
+    FileAttributeData found{}; // asked directly: a start-up as planned allocates nothing
+    LogLine(GetFileAttributesExA(".\\Supperwell.ini", 0, &found) != 0
+                ? "settings read from .\\Supperwell.ini, then .\\Larderwick.ini"
+                : "no .\\Supperwell.ini: settings read from .\\Larderwick.ini");
+    LoadKeySettings(".\\Supperwell.ini", ".\\Larderwick.ini");
     ForgetPlaceDistances();
     CreatePlaceBlips();
+    SetBlipChord(BlipChordDown, FlipPlaceBlips, ApplyBlipChoice);
     while (true) {
         padThisTick = PadInUse();
         ActionStep();
-        BlipToggleStep();
+        BlipChordTick();
         DrawPlaceMarkers();
         PromptStep();
         scriptWait(0);

@@ -22,6 +22,7 @@ extern const Place PlaceTable[PlaceCount];
 
 // main.cpp
 void PluginMain();
+
 extern bool padThisTick; // the controller is read this tick (PadInUse at the tick's start)
 
 // surroundings.cpp

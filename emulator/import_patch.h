@@ -8,6 +8,7 @@
 // slots changed: 0 when the module does not import that function by name.
 int PointImportAt(void* module, const char* dll, const char* function, void* replacement);
 
-// Points a loaded plug-in's GetTickCount and GetAsyncKeyState at the current Game's virtual
-// clock and key state. Returns the number of slots changed (0 to 2).
+// Points a loaded plug-in's GetTickCount, GetLocalTime and GetAsyncKeyState at the current
+// Game's virtual clock and key state, and its WritePrivateProfileStringA at one the game hears.
+// Returns the number of slots changed (0 to 4).
 int PointAtEmulatedGame(void* module);

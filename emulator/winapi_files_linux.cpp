@@ -141,4 +141,58 @@ int WriteFile(FileHandle handle, const void* bytes, DWORD count, DWORD* written,
     return done == count ? 1 : 0;
 }
 
+// The game directory as Wine names a Linux folder: drive Z: is the root.
+DWORD GetCurrentDirectoryA(DWORD size, char* buffer) {
+    const CountedAsGame platformWork;
+    std::error_code error;
+    std::string path =
+        "Z:" + fs::absolute(currentGame != nullptr ? currentGame->GameDirectory() : ".", error)
+                   .lexically_normal()
+                   .string();
+    while (path.size() > 3 && path.back() == '/') {
+        path.pop_back();
+    }
+    for (char& c : path) {
+        c = c == '/' ? '\\' : c;
+    }
+    const DWORD length = static_cast<DWORD>(path.size());
+    if (buffer == nullptr || size <= length) {
+        return length + 1; // the room it needs, its end included
+    }
+    std::memcpy(buffer, path.c_str(), length + 1);
+    return length;
+}
+
+// Within the game directory only; the one flag the plug-ins pass, MOVEFILE_REPLACE_EXISTING,
+// lets an existing file at `to` be replaced. A read-only file or folder refuses.
+int MoveFileExA(const char* from, const char* to, DWORD flags) {
+    const CountedAsGame platformWork;
+    constexpr DWORD ReplaceExisting = 0x1;
+    std::string fromPath;
+    std::string toPath;
+    std::error_code error;
+    if (!Find(from, &fromPath) || !fs::is_regular_file(fromPath, error) || !Find(to, &toPath) ||
+        !MayWriteFile(toPath) || (fs::exists(toPath, error) && (flags & ReplaceExisting) == 0)) {
+        return 0;
+    }
+    fs::rename(fromPath, toPath, error);
+    return error ? 0 : 1;
+}
+
+// A read-only file, or a file in a read-only folder, stays, as on a player's Windows.
+int DeleteFileA(const char* path) {
+    const CountedAsGame platformWork;
+    std::string diskPath;
+    std::error_code error;
+    if (!Find(path, &diskPath) || !fs::is_regular_file(diskPath, error) ||
+        !MayWriteFile(diskPath)) {
+        return 0;
+    }
+    const fs::perms folder = fs::status(fs::path(diskPath).parent_path(), error).permissions();
+    if ((folder & fs::perms::owner_write) == fs::perms::none) {
+        return 0;
+    }
+    return fs::remove(diskPath, error) ? 1 : 0;
+}
+
 } // extern "C"

@@ -1,17 +1,32 @@
-// The emulated game's GetTickCount and GetAsyncKeyState for the Windows build. The plug-ins
-// import the system's functions as they do in a player's game; once a plug-in is loaded, its
-// import slots for these two are pointed here, so it sees virtual time and scenario keys.
+// The emulated game's GetTickCount, GetLocalTime and GetAsyncKeyState for the Windows build. The
+// plug-ins import the system's functions as they do in a player's game; once a plug-in is
+// loaded, its import slots for these are pointed here, so it sees virtual time and scenario keys.
 // The profile functions stay Wine's own: a plug-in's WritePrivateProfileStringA goes straight
 // on to the system's, and the game only hears that a file was written, as it does on Linux.
+#include <windows.h>
+
 #include <cctype>
 #include <filesystem>
 #include <string>
 
 #include "game.h"
 #include "import_patch.h"
+#include "local_time.h"
 
 static DWORD EmulatedTickCount() {
     return currentGame != nullptr ? currentGame->Now() : 0;
+}
+
+static void EmulatedSystemTime(SYSTEMTIME* time) {
+    const EmulatedDateTime t = EmulatedLocalTime(EmulatedTickCount());
+    time->wYear = static_cast<WORD>(t.year);
+    time->wMonth = static_cast<WORD>(t.month);
+    time->wDayOfWeek = static_cast<WORD>(t.dayOfWeek);
+    time->wDay = static_cast<WORD>(t.day);
+    time->wHour = static_cast<WORD>(t.hour);
+    time->wMinute = static_cast<WORD>(t.minute);
+    time->wSecond = static_cast<WORD>(t.second);
+    time->wMilliseconds = static_cast<WORD>(t.milliseconds);
 }
 
 static short EmulatedAsyncKeyState(int virtualKey) {
@@ -59,6 +74,8 @@ static int HeardProfileWrite(const char* section, const char* key, const char* t
 int PointAtEmulatedGame(void* module) {
     return PointImportAt(module, "KERNEL32.dll", "GetTickCount",
                          reinterpret_cast<void*>(EmulatedTickCount)) +
+           PointImportAt(module, "KERNEL32.dll", "GetLocalTime",
+                         reinterpret_cast<void*>(EmulatedSystemTime)) +
            PointImportAt(module, "USER32.dll", "GetAsyncKeyState",
                          reinterpret_cast<void*>(EmulatedAsyncKeyState)) +
            PointImportAt(module, "KERNEL32.dll", "WritePrivateProfileStringA",

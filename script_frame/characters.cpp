@@ -19,3 +19,8 @@ int PlayableCharacterOf(Ped ped) {
     }
     return found;
 }
+
+const char* CharacterName(int character) {
+    static const char* const Names[CharacterCount] = {"Michael", "Franklin", "Trevor"};
+    return character >= 0 && character < CharacterCount ? Names[character] : "nobody";
+}

@@ -11,3 +11,5 @@ bool PedIsCharacter(Ped ped, int character);
 // Tests the three models in order, a later match overriding an earlier one; NoCharacter when
 // none matches.
 int PlayableCharacterOf(Ped ped);
+// "Michael", "Franklin", "Trevor"; "nobody" for NoCharacter.
+const char* CharacterName(int character);

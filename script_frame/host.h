@@ -42,6 +42,10 @@ struct FileAttributeData {
     DWORD sizeHigh;
     DWORD sizeLow;
 };
+// SYSTEMTIME: a date and time in eight 16-bit fields, month 1-12 and Sunday 0.
+struct LocalTime {
+    std::uint16_t year, month, dayOfWeek, day, hour, minute, second, milliseconds;
+};
 typedef void (*ScriptMainFn)();
 typedef void (*KeyboardHandlerFn)(DWORD key, std::uint16_t repeats, std::uint8_t scanCode,
                                   int isExtended, int isWithAlt, int wasDownBefore, int isUpNow);
@@ -82,5 +86,11 @@ LW_IMPORT FileHandle CreateFileA(const char* path, DWORD access, DWORD share, vo
                                  DWORD disposition, DWORD flags, void* templateFile);
 LW_IMPORT int WriteFile(FileHandle file, const void* bytes, DWORD count, DWORD* written,
                         void* overlapped);
+// A save into the game folder retires the per-user copy, so that one existing is the later save.
+LW_IMPORT int DeleteFileA(const char* path);
+// The log: the previous session's kept, and when and where this one started.
+LW_IMPORT int MoveFileExA(const char* from, const char* to, DWORD flags);
+LW_IMPORT void GetLocalTime(LocalTime* time);
+LW_IMPORT DWORD GetCurrentDirectoryA(DWORD size, char* buffer);
 #endif
 }

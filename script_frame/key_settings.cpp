@@ -83,36 +83,93 @@ static int ControlOfSetting(const std::string& text) {
     return control <= HighestControl ? control : NoKeyCode;
 }
 
-static void ReadKeySetting(const KeySettingRow& row, const char* path) {
+// How the log names a row's key: a key by its name (NONE when switched off), a control by its
+// index in the game's input list.
+static std::string SettingName(const KeySettingRow& row) {
+    if (row.isControl) {
+        return "control " + std::to_string(*row.code);
+    }
+    return *row.code == KeyOff ? "NONE" : KeyNameOfCode(*row.code);
+}
+
+// A setting's text from the plug-in's own file, or from the fallback file when its own does not
+// set it; `source` names the file it came from. "" when neither sets it.
+static std::string SettingText(const char* section, const char* key, const char* path,
+                               const char* fallbackPath, const char** source) {
     char value[64] = {};
-    GetPrivateProfileStringA("Keys", row.name, "", value, sizeof value, path);
-    const std::string text = value;
+    GetPrivateProfileStringA(section, key, "", value, sizeof value, path);
+    *source = path;
+    if (value[0] == '\0' && fallbackPath != nullptr) {
+        GetPrivateProfileStringA(section, key, "", value, sizeof value, fallbackPath);
+        *source = fallbackPath;
+    }
+    return value;
+}
+
+static void ReadKeySetting(const KeySettingRow& row, const char* path, const char* fallbackPath) {
+    const char* source = path;
+    const std::string text = SettingText("Keys", row.name, path, fallbackPath, &source);
     if (text.empty()) {
         return; // unset: today's key, and nothing in the log
     }
+    // With two files, the log says which one each key came from.
+    const std::string from = fallbackPath != nullptr ? std::string(", from ") + source : "";
     const int code = row.isControl ? ControlOfSetting(text) : KeyCodeOfSetting(text);
     if (code == NoKeyCode) {
         LogLine(std::string("[Keys] ") + row.name + "=" + text + " names no " +
-                (row.isControl ? "control (0-359)" : "key") + ": kept " +
-                std::to_string(*row.code));
+                (row.isControl ? "control (0-359)" : "key") + ": kept " + SettingName(row) + from);
         return;
     }
     *row.code = code;
-    LogLine(std::string("[Keys] ") + row.name + " " + std::to_string(code));
+    LogLine(std::string("[Keys] ") + row.name + " " + SettingName(row) + from);
 }
 
-void LoadKeySettings(const char* path) {
+SwitchSetting SwitchOfSetting(const std::string& text) {
+    static const char* const On[] = {"1", "yes", "true", "on"};
+    static const char* const Off[] = {"0", "no", "false", "off"};
+    std::string lower;
+    for (char c : text) {
+        lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (lower == On[i]) {
+            return SwitchOn;
+        }
+        if (lower == Off[i]) {
+            return SwitchOff;
+        }
+    }
+    return SwitchNeither;
+}
+
+SwitchSetting ReadSwitchSetting(const char* key, const char* path, const char* fallbackPath,
+                                std::string* text, const char** source) {
+    *text = SettingText("Options", key, path, fallbackPath, source);
+    return text->empty() ? SwitchUnset : SwitchOfSetting(*text);
+}
+
+void LoadKeySettings(const char* path, const char* fallbackPath) {
     for (const KeySettingRow& row : KeySettingRows) {
-        ReadKeySetting(row, path);
+        ReadKeySetting(row, path, fallbackPath);
     }
     pressInteractKey = "Press " + KeyNameOfCode(keyBindings.interact);
-    const int controller =
-        static_cast<int>(GetPrivateProfileIntA("Options", "Controller", 0, path));
-    controllerMode = controller == 1;
-    if (controller != 0) {
-        LogLine("Controller " + std::to_string(controller) +
-                (controllerMode ? ": the controller works the plug-in beside the keyboard"
-                                : " is neither 0 nor 1: keyboard only"));
+    const char* source = path;
+    std::string text;
+    const SwitchSetting controller =
+        ReadSwitchSetting("Controller", path, fallbackPath, &text, &source);
+    controllerMode = controller == SwitchOn;
+    if (controller == SwitchUnset || (controller == SwitchOff && fallbackPath == nullptr)) {
+        return; // nothing to say: a start-up as planned allocates nothing here
+    }
+    const std::string from = fallbackPath != nullptr ? std::string(", from ") + source : "";
+    if (controller == SwitchOn) {
+        LogLine("Controller=" + text + from +
+                ": the controller works the plug-in beside the keyboard");
+    } else if (controller == SwitchNeither) {
+        LogLine("Controller=" + text + " is neither on nor off (1/0, yes/no, true/false, on/off)" +
+                from + ": keyboard only");
+    } else {
+        LogLine("Controller=" + text + from + ": keyboard only");
     }
 }
 
@@ -137,6 +194,32 @@ bool AnyKeyHeld(const int* codes, int count) {
         }
     }
     return false;
+}
+
+bool AnyKeyPressWaiting(const int* codes, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (codes[i] != KeyOff && KeyPressWaiting(codes[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TakeAnyKeyPress(const int* codes, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (codes[i] != KeyOff && KeyPressWaiting(codes[i])) {
+            TakeKeyPress(codes[i]);
+            return;
+        }
+    }
+}
+
+void ForgetAnyKeyPresses(const int* codes, int count) {
+    for (int i = 0; i < count; ++i) {
+        while (codes[i] != KeyOff && KeyPressWaiting(codes[i])) {
+            TakeKeyPress(codes[i]);
+        }
+    }
 }
 
 bool AnyKeyDown(const int* codes, int count) {

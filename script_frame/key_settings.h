@@ -3,6 +3,8 @@
 // the plug-ins have always read and the controller mode is off.
 #pragma once
 
+#include <string>
+
 // Virtual-key codes; KeyOff (0) for a key the player switched off.
 struct KeyBindings {
     int interact;      // E: shop at a store, a meal, a night or the fridge at a place
@@ -31,9 +33,19 @@ extern KeyBindings keyBindings;
 extern PadBindings padBindings;
 extern bool controllerMode; // [Options] Controller=1
 
-// Reads [Keys] and [Options] Controller from the INI file at `path`. A value that names no key
-// (or no control) is logged and the default kept; a value set is logged as it was taken.
-void LoadKeySettings(const char* path);
+// Reads [Keys] and [Options] Controller from the INI file at `path`, and each one that file
+// leaves unset from `fallbackPath` when one is given (Supperwell takes Larderwick's). A value
+// that names no key (or no control) is logged and the default kept; a value set is logged as it
+// was taken, with the file it came from when there are two.
+void LoadKeySettings(const char* path, const char* fallbackPath = nullptr);
+
+// An on/off setting of [Options]: yes/no, true/false, on/off and 1/0, in any case.
+enum SwitchSetting { SwitchUnset = -1, SwitchOff = 0, SwitchOn = 1, SwitchNeither = 2 };
+SwitchSetting SwitchOfSetting(const std::string& text);
+// [Options] `key` from `path`, or from `fallbackPath` when `path` leaves it unset (null: none);
+// *source is the file it came from.
+SwitchSetting ReadSwitchSetting(const char* key, const char* path, const char* fallbackPath,
+                                std::string* text, const char** source);
 
 // The StatusLine for a prompt that names the interact key ("Press E to shop."): as written while
 // the key is E, else with the key's own name in place of the E.
@@ -43,3 +55,8 @@ void SetKeyPrompt(const char* text);
 // true; a switched-off key is not asked.
 bool AnyKeyHeld(const int* codes, int count);
 bool AnyKeyDown(const int* codes, int count);
+// Presses not yet taken of a key or its alternatives: whether one waits, taking one (of the
+// first key that has one), taking them all.
+bool AnyKeyPressWaiting(const int* codes, int count);
+void TakeAnyKeyPress(const int* codes, int count);
+void ForgetAnyKeyPresses(const int* codes, int count);

@@ -5,17 +5,39 @@
 #include "keys.h"
 
 KeyRecord keyStates[KeyRecordCount];
+std::uint32_t keyPresses[KeyRecordCount];
+static std::uint32_t pressesTaken[KeyRecordCount]; // the script side's count of the same
 
 static bool InTable(int key) {
     return key >= 0 && key < KeyRecordCount;
 }
 
-void RecordKeyMessage(DWORD key, std::uint16_t, std::uint8_t, int, int, int, int isUpNow) {
+void RecordKeyMessage(DWORD key, std::uint16_t, std::uint8_t, int, int, int wasDownBefore,
+                      int isUpNow) {
     if (key >= static_cast<DWORD>(KeyRecordCount)) {
         return;
     }
     keyStates[key].stampMs = static_cast<std::uint32_t>(GetTickCount());
     keyStates[key].released = isUpNow;
+    if (isUpNow == 0 && wasDownBefore == 0) {
+        keyPresses[key] = keyPresses[key] + 1; // one aligned store; only the handler writes it
+    }
+}
+
+bool KeyPressWaiting(int key) {
+    return InTable(key) && keyPresses[key] != pressesTaken[key];
+}
+
+void TakeKeyPress(int key) {
+    if (KeyPressWaiting(key)) {
+        ++pressesTaken[key];
+    }
+}
+
+void ForgetKeyPresses() {
+    for (int key = 0; key < KeyRecordCount; ++key) {
+        pressesTaken[key] = keyPresses[key];
+    }
 }
 
 bool KeyJustReleased(int key) {

@@ -14,6 +14,9 @@ struct KeyRecord {
 
 constexpr int KeyRecordCount = 255; // codes 0..254; 255 and above are never recorded
 extern KeyRecord keyStates[KeyRecordCount];
+// Presses (a down message that is no repeat) the handler has heard of each key, counted on:
+// a menu takes them one by one, so a tap between two polls still counts.
+extern std::uint32_t keyPresses[KeyRecordCount];
 
 constexpr std::uint32_t KeyReleaseWindowMs = 100;
 constexpr std::uint32_t KeyHoldWindowMs = 5000;
@@ -23,6 +26,10 @@ void RecordKeyMessage(DWORD key, std::uint16_t repeats, std::uint8_t scanCode, i
 bool KeyJustReleased(int key);
 bool KeyHeld(int key);
 void ClearKeyRecord(int key);
+// Whether a press of the key has come since the last one taken; taking it counts it as used.
+bool KeyPressWaiting(int key);
+void TakeKeyPress(int key);
+void ForgetKeyPresses(); // every press so far counts as taken
 
 // Virtual-key codes the plug-ins use.
 enum VirtualKey : int {

@@ -1,6 +1,6 @@
-// Owns the plug-in's log file: where it goes, its first lines and its bound. The file is
-// written through the Windows file functions only, and each line reaches the file as it is
-// logged, so a game that crashes leaves the lines before the crash.
+// Owns the plug-in's log file: where it goes, the previous session's copy, its first lines and
+// its bound. The file is written through the Windows file functions only, and each line reaches
+// the file as it is logged, so a game that crashes leaves the lines before the crash.
 #include "log.h"
 
 #include <cstdio>
@@ -35,15 +35,41 @@ static void WriteLogText(const char* text, std::size_t size) {
     logBytes += written;
 }
 
+// The last session's log is kept beside it, once, as NAME.previous.log: a player reporting a
+// problem has often started the game again since.
+static FileHandle StartLogFile(const char* folder, const char* pluginName) {
+    constexpr DWORD ReplaceExisting = 0x1;
+    char log[300];
+    char previous[300];
+    std::snprintf(log, sizeof log, "%s%s.log", folder, pluginName);
+    std::snprintf(previous, sizeof previous, "%s%s.previous.log", folder, pluginName);
+    MoveFileExA(log, previous, ReplaceExisting);
+    return CreateLogFile(log);
+}
+
+// When and where: the local time of the start and the game folder's full path.
+static void LogStartLine() {
+    LocalTime now{};
+    GetLocalTime(&now);
+    char folder[260] = {};
+    const DWORD length = GetCurrentDirectoryA(sizeof folder, folder);
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "started %04u-%02u-%02u %02u:%02u:%02u local time, game folder %s", now.year,
+                  now.month, now.day, now.hour, now.minute, now.second,
+                  length > 0 && length < sizeof folder ? folder : "unknown");
+    LogLine(line);
+}
+
 // The first lines are built in fixed buffers: a start-up that goes as planned allocates nothing.
 void StartLog(const char* pluginName) {
     char path[64];
     std::snprintf(path, sizeof path, ".\\%s.log", pluginName);
-    logFile = CreateLogFile(path);
+    logFile = StartLogFile(".\\", pluginName);
     if (logFile == InvalidFileHandle) {
         const std::string folder = UserFolder(pluginName);
         if (!folder.empty() && MakeUserFolder(folder)) {
-            logFile = CreateLogFile((folder + (path + 2)).c_str());
+            logFile = StartLogFile(folder.c_str(), pluginName);
         }
         std::snprintf(path, sizeof path, "%%LOCALAPPDATA%%\\%s\\%s.log", pluginName, pluginName);
     }
@@ -53,6 +79,7 @@ void StartLog(const char* pluginName) {
     char line[160];
     std::snprintf(line, sizeof line, "%s %s, log %s", pluginName, LW_VERSION, path);
     LogLine(line);
+    LogStartLine();
     const int version = getGameVersion();
     constexpr int FirstEnhancedVersion = 1001;
     if (version < 0) {

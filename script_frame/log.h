@@ -5,7 +5,8 @@
 #include <string>
 
 // Opens .\NAME.log, or NAME.log in the per-user folder when the game folder cannot be written,
-// and writes the first lines: the plug-in's and the game's version.
+// keeping the last session's log as NAME.previous.log beside it, and writes the first lines: the
+// plug-in's version, the local time and the game folder, the game's version.
 void StartLog(const char* pluginName);
 // One line of the log; nothing when no log could be opened or the log is full.
 void LogLine(const std::string& text);

@@ -23,17 +23,32 @@ void DrawStatusLine() {
     DrawCentredText(statusLine, 0.95f);
 }
 
-void DrawCentredText(const std::string& text, float top) {
+static void ApplyCentredTextSettings() {
     SET_TEXT_FONT(0);
-    SET_TEXT_SCALE(0.0f, 0.55f);
+    SET_TEXT_SCALE(0.0f, CentredTextScale);
     SET_TEXT_COLOUR(255, 255, 255, 255);
     SET_TEXT_WRAP(0.0f, 1.0f);
     SET_TEXT_CENTRE(true);
     SET_TEXT_DROPSHADOW(0, 0, 0, 0, 0);
     SET_TEXT_EDGE(1, 0, 0, 0, 205);
+}
+
+void DrawCentredText(const std::string& text, float top) {
+    ApplyCentredTextSettings();
     _SET_TEXT_ENTRY("STRING");
     _ADD_TEXT_COMPONENT_STRING(text.c_str());
     _DRAW_TEXT(0.5f, top, 0);
+}
+
+int CentredTextLineCount(const std::string& text, float top) {
+    ApplyCentredTextSettings();
+    _SET_TEXT_GXT_ENTRY("STRING");
+    _ADD_TEXT_COMPONENT_STRING(text.c_str());
+    return _GET_TEXT_SCREEN_LINE_COUNT(0.5f, top);
+}
+
+float CentredTextLineHeight() {
+    return _GET_TEXT_SCALE_HEIGHT(CentredTextScale, 0);
 }
 
 struct Rgb {

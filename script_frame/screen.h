@@ -12,7 +12,12 @@ void SetStatusLine(const std::string& text);
 void SetStatusLine(const char* text);
 void DrawStatusLine();
 // A text in the StatusLine's style, centred, its top at `top` (a screen fraction).
+constexpr float CentredTextScale = 0.55f;
 void DrawCentredText(const std::string& text, float top);
+// The lines the game wraps that text into when drawn at `top`, and the height of one line (a
+// screen fraction).
+int CentredTextLineCount(const std::string& text, float top);
+float CentredTextLineHeight();
 
 // The three menus differ only in the colour of their title line.
 enum MenuMember { InventoryMenuMember, Store247MenuMember, LiquorStoreMenuMember };

@@ -5,6 +5,7 @@
 // than adding theirs up.
 #include <cstdint>
 
+#include "blip_chord.h"
 #include "host.h"
 #include "larderwick.h"
 #include "log.h"
@@ -55,6 +56,7 @@ bool AwaitAsset(const AskedAsset& asset) {
             return false;
         }
         scriptWait(0);
+        BlipChordFrame();
     }
     return true;
 }

@@ -7,6 +7,7 @@
 // storedCounts[activeCharacter] (all zero while no playable character has been loaded), a menu
 // opens only on the counts of the character in control, and a purchase or a consumption
 // changes activeCounts and that one character's stored counts together, or nothing.
+#include "blip_chord.h"
 #include "larderwick.h"
 #include "natives.h"
 
@@ -82,5 +83,5 @@ void CharacterUpkeep() {
     }
     ReleaseSaveLatch();
     HoldWhileDeadOrArrested(ped, player);
-    ToggleStoreBlips();
+    BlipChordTick();
 }

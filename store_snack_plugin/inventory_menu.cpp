@@ -3,6 +3,7 @@
 // select stays held, and the item's effect on health or drunkenness. Nothing is frozen here.
 #include <cstdint>
 
+#include "blip_chord.h"
 #include "host.h"
 #include "key_settings.h"
 #include "keys.h"
@@ -60,7 +61,7 @@ static void PuffSmoke() {
                                                  -0.5f, 0.0f, 90.0f, 0.0f, 0.0f, 3651, 0.3f, false,
                                                  false, false);
     }
-    scriptWait(SmokeWaitMs);
+    WaitWatchingBlipChord(SmokeWaitMs);
 }
 
 // The prop in the hand, with the animation repeated for as long as the operating system
@@ -94,7 +95,7 @@ static void ConsumeWithProp(const Consumable& item) {
         TASK_PLAY_ANIM(menuPed, item.dictionary, item.animation, 8.0f, 1.0f, 1000, 48, 0.0f, false,
                        false, false);
         FREEZE_ENTITY_POSITION(menuPed, false);
-        scriptWait(item.holdWaitMs);
+        WaitWatchingBlipChord(item.holdWaitMs);
         if (item.smoked) {
             PuffSmoke();
         }

@@ -37,6 +37,7 @@ void LoadSettings();
 void SaveInventory();
 void ReleaseSaveLatch();
 bool WriteCounts(const char* path); // all 18 counts; true when every write went through
+std::string CountsText();           // the 18 counts in one line of the log
 
 // saving.cpp
 extern bool autoSaveOn;      // [Options] AutoSave=1: counts saved after a change, no chord
@@ -47,7 +48,7 @@ void SaveCounts(const char* what);
 void NoteInventoryChange(); // a purchase or a consumption changed the counts
 void AutoSaveIfDue();       // in a menu: saves a pending change a few seconds after the last
 void AutoSaveOnMenuClose(); // a pending change is saved at the latest when its menu closes
-void DrawSaveNotice();      // the sentence about a failed save, for a few seconds
+void DrawSaveNotice();      // what became of the last save, for a few seconds
 
 // stores.cpp
 extern bool shopOffered247;    // the 24/7 prompt stands; E opens the 24/7 menu
@@ -57,7 +58,7 @@ extern bool storeBlipsApplied; // the map matches storeBlipsEnabled
 void UpdateStores();
 void CreateStoreBlips();
 void RemoveStoreBlips();
-void ToggleStoreBlips();
+void StartStoreBlipChord(); // gives the chord's rest (blip_chord.h) the stores' blips
 
 // menu_loop.cpp
 // Draws a menu every frame and polls its keys until back, the menu key or death closes it;

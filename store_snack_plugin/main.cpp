@@ -25,6 +25,7 @@ void PluginMain() {
     highlightedLine = 0;
     scriptWait(10);
     CreateStoreBlips();
+    StartStoreBlipChord();
 
     while (true) {
         UpdateStores();

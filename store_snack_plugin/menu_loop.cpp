@@ -1,9 +1,10 @@
 // Owns the draw-and-poll loop the shop menus and the inventory menu share: the page is drawn
 // every frame, and the keys are polled once the redraw period is over (150 ms after opening or
-// a move, 200 ms after a select, at once otherwise), which paces held keys. Writes
-// highlightedLine.
+// a move, 200 ms after a select, at once otherwise), which paces held keys; presses made in
+// between are counted and each acted on at a poll of its own. Writes highlightedLine.
 #include <cstdint>
 
+#include "blip_chord.h"
 #include "host.h"
 #include "key_settings.h"
 #include "keys.h"
@@ -17,6 +18,8 @@ constexpr std::uint32_t SelectPeriodMs = 200;
 void RunMenuLoop(MenuMember member, const std::string& title, const std::string* lines,
                  int lineCount, Player player, void (*selectLine)(int line)) {
     std::uint32_t period = MovePeriodMs;
+    // Presses from before the menu opened are not the menu's.
+    ForgetKeyPresses();
     // Every frame the menu is open, from the one it opens in to the one it closes in, keeps the
     // game's own controls off our keys.
     DisableMenuControls();
@@ -27,25 +30,33 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
             DrawSaveNotice();
             scriptWait(0);
             DisableMenuControls();
+            BlipChordFrame();
         } while (static_cast<std::uint32_t>(GetTickCount()) - start < period);
         period = 0;
 
         // All four groups are asked before any is acted on, so a menu key released while
         // select is held is consumed and lost. The controller is asked after the keys, and only
         // when it gave the last input: a press on both is one press.
+        // A key is read as held, or as pressed since the last poll though let go already: a
+        // tap quicker than the poll's pace still counts, once.
         const KeyBindings& k = keyBindings;
         const bool pad = PadInUse();
-        const bool select =
-            AnyKeyHeld(k.menuSelect, 2) || (pad && MenuPadPressed(ControlFrontendAccept));
+        const bool select = AnyKeyPressWaiting(k.menuSelect, 2) || AnyKeyHeld(k.menuSelect, 2) ||
+                            (pad && MenuPadPressed(ControlFrontendAccept));
         const bool back = AnyKeyHeld(k.menuClose, 1) || KeyJustReleased(MenuButton) ||
-                          AnyKeyHeld(k.menuClose + 1, 2) ||
+                          AnyKeyHeld(k.menuClose + 1, 2) || AnyKeyPressWaiting(k.menuClose, 3) ||
                           (pad && (MenuPadPressed(ControlFrontendCancel) ||
                                    MenuPadComboJustPressed(padBindings.inventory)));
-        const bool up = AnyKeyHeld(k.menuUp, 2) || (pad && MenuPadPressed(ControlFrontendUp));
-        const bool down = AnyKeyHeld(k.menuDown, 2) || (pad && MenuPadPressed(ControlFrontendDown));
+        const bool up = AnyKeyPressWaiting(k.menuUp, 2) || AnyKeyHeld(k.menuUp, 2) ||
+                        (pad && MenuPadPressed(ControlFrontendUp));
+        const bool down = AnyKeyPressWaiting(k.menuDown, 2) || AnyKeyHeld(k.menuDown, 2) ||
+                          (pad && MenuPadPressed(ControlFrontendDown));
 
         if (select) {
+            TakeAnyKeyPress(k.menuSelect, 2);
             selectLine(highlightedLine);
+            // Select pressed again while its eating went on kept it going: not a select of its own.
+            ForgetAnyKeyPresses(k.menuSelect, 2);
             AutoSaveIfDue();
             period = SelectPeriodMs;
         } else if (back || IS_PLAYER_DEAD(player)) {
@@ -54,10 +65,12 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
             AutoSaveOnMenuClose();
             return;
         } else if (up) {
+            TakeAnyKeyPress(k.menuUp, 2);
             PlayNavSound();
             highlightedLine = highlightedLine == 0 ? lineCount - 1 : highlightedLine - 1;
             period = MovePeriodMs;
         } else if (down) {
+            TakeAnyKeyPress(k.menuDown, 2);
             PlayNavSound();
             highlightedLine = highlightedLine == lineCount - 1 ? 0 : highlightedLine + 1;
             period = MovePeriodMs;

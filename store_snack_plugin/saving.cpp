@@ -1,6 +1,8 @@
 // Owns where a save of the counts ends up and what the player hears of it: every write is
-// checked, a game folder that cannot be written sends the counts to the per-user file, a
-// failure shows one sentence on screen for a few seconds, and every save is logged. Also the
+// checked, a game folder that cannot be written sends the counts to the per-user file (and a
+// save into the game folder removes that file again, so it is there only as the last save), a
+// save shows a notice on screen ("Snacks saved." briefly, a failure's sentence for longer), and
+// every save is logged. Also the
 // opt-in autosave (autoSaveOn, autoSavePending), which saves from the menus, never per frame.
 #include <cstdint>
 
@@ -15,39 +17,73 @@ static std::uint32_t lastAutoSave = 0;
 static bool autoSavedOnce = false;
 static std::string saveNotice;
 static std::uint32_t saveNoticeStart = 0;
+static std::uint32_t saveNoticeMs = 0;
+static float saveNoticeTop = 0.0f;
 
 constexpr std::uint32_t AutoSaveSpacingMs = 5000;
-constexpr std::uint32_t SaveNoticeMs = 5000;
-constexpr float SaveNoticeTop = 0.9f; // just above the StatusLine
+constexpr std::uint32_t SavedNoticeMs = 2000;  // a save that worked: a glance is enough
+constexpr std::uint32_t FailedNoticeMs = 5000; // where the counts went, or that they went nowhere
+
+// A notice's last line sits just above the StatusLine, the prompts' line, and menus keep to the
+// top left: a notice of more lines rises by them, so it never covers a prompt.
+constexpr float SaveNoticeLastLineTop = 0.9f;
 
 // The texts stay within the 99 characters the game draws of one text.
+static const char* const SavedNotice = "Snacks saved.";
 static const char* const SavedElsewhereNotice =
     "Larderwick.ini in the game folder could not be written: saved to AppData\\Local\\Larderwick.";
 static const char* const NothingSavedNotice = "Larderwick.ini could not be written in the game "
                                               "folder or in AppData\\Local: nothing was saved.";
 
-static void ShowSaveNotice(const char* text) {
+// The notice's place is worked out once, when it is shown, not every frame it is drawn.
+static void ShowSaveNotice(const char* text, std::uint32_t ms) {
     saveNotice = text;
     saveNoticeStart = static_cast<std::uint32_t>(GetTickCount());
+    saveNoticeMs = ms;
+    const int lines = CentredTextLineCount(saveNotice, SaveNoticeLastLineTop);
+    saveNoticeTop = SaveNoticeLastLineTop -
+                    static_cast<float>(lines > 1 ? lines - 1 : 0) * CentredTextLineHeight();
+}
+
+// After a save into the game folder, a per-user copy would hold older counts, and the next start
+// reads the per-user file whenever there is one: it goes. One that cannot go gets the same
+// counts, so it is still the last save.
+static void RetireUserCopy(const std::string& folder, const std::string& userShown) {
+    std::uint64_t lastWrite = 0;
+    const std::string userFile = folder + "Larderwick.ini";
+    if (folder.empty() || !FileLastWrite(userFile, &lastWrite)) {
+        return;
+    }
+    if (DeleteFileA(userFile.c_str()) != 0) {
+        LogLine(userShown + " removed: its counts were older than this save");
+    } else if (WriteCounts(userFile.c_str())) {
+        LogLine(userShown + " cannot be removed: the same counts written there too");
+    } else {
+        LogLine(userShown + " can be neither removed nor written: the next start reads its "
+                            "older counts unless it is deleted by hand");
+    }
 }
 
 void SaveCounts(const char* what) {
-    if (WriteCounts(writePath)) {
-        LogLine(std::string(what) + ": counts written to " + writePath);
-        return;
-    }
     const std::string folder = UserFolder("Larderwick");
     const std::string userShown = UserFolderShownName("Larderwick", "Larderwick.ini");
-    if (!folder.empty() && MakeUserFolder(folder) &&
-        WriteCounts((folder + "Larderwick.ini").c_str())) {
-        ShowSaveNotice(SavedElsewhereNotice);
-        LogLine(std::string(what) + ": " + writePath + " cannot be written; counts written to " +
-                userShown);
+    if (WriteCounts(writePath)) {
+        LogLine(std::string(what) + ": counts written to " + writePath + ": " + CountsText());
+        RetireUserCopy(folder, userShown);
+        ShowSaveNotice(SavedNotice, SavedNoticeMs);
         return;
     }
-    ShowSaveNotice(NothingSavedNotice);
+    if (!folder.empty() && MakeUserFolder(folder) &&
+        WriteCounts((folder + "Larderwick.ini").c_str())) {
+        ShowSaveNotice(SavedElsewhereNotice, FailedNoticeMs);
+        LogLine(std::string(what) + ": " + writePath + " cannot be written; counts written to " +
+                userShown + ": " + CountsText());
+        return;
+    }
+    ShowSaveNotice(NothingSavedNotice, FailedNoticeMs);
     LogLine(std::string(what) + ": neither " + writePath + " nor " + userShown +
-            " can be written; nothing was saved, the counts are kept until the game ends");
+            " can be written; nothing was saved, the counts are kept until the game ends: " +
+            CountsText());
 }
 
 void NoteInventoryChange() {
@@ -81,9 +117,9 @@ void DrawSaveNotice() {
     if (saveNotice.empty()) {
         return;
     }
-    if (static_cast<std::uint32_t>(GetTickCount()) - saveNoticeStart >= SaveNoticeMs) {
+    if (static_cast<std::uint32_t>(GetTickCount()) - saveNoticeStart >= saveNoticeMs) {
         saveNotice.clear();
         return;
     }
-    DrawCentredText(saveNotice, SaveNoticeTop);
+    DrawCentredText(saveNotice, saveNoticeTop);
 }

@@ -1,11 +1,12 @@
 // Owns the settings and inventory file .\Larderwick.ini and the in-memory inventory: the
 // settings (MenuButton, ScreenType, AutoSave), storedCounts and activeCounts, and the save
 // chord's latch. The file is read once at start-up and written on Left Control + E (or by the
-// autosave); "Options" is never written. The counts may come from the per-user file instead,
-// when that one holds the later save (saving.cpp writes it when the game folder cannot be).
+// autosave); "Options" is never written. The counts come from the per-user file instead while
+// there is one: it holds the last save that went through (saving.cpp).
 #include <cstdio>
 
 #include "host.h"
+#include "key_names.h"
 #include "key_settings.h"
 #include "keys.h"
 #include "larderwick.h"
@@ -13,7 +14,7 @@
 #include "pad.h"
 #include "user_folder.h"
 
-int MenuButton = 78; // N
+int MenuButton = VkN;
 int ScreenType = 1;
 int storedCounts[CharacterCount][ItemCount];
 int activeCounts[ItemCount];
@@ -37,40 +38,61 @@ static const InventorySection WriteOrder[] = {
 
 static const char* const CharacterKeys[CharacterCount] = {"Michael", "Franklin", "Trevor"};
 
-// The per-user file exists only after a save fell back on it; it is read when it is at least
-// as new as the game folder's file (two saves within one tick of the file clock can only be a
-// fallback right after the game folder's file was made).
+// The per-user file exists only while it holds the last save that went through: a save into
+// the game folder removes it (saving.cpp). So it is read whenever it is there, whatever the
+// files' times say: a player's edit of an option makes the game folder's file the newer one
+// without making its counts the later ones.
 static std::string CountsFile() {
     const std::string folder = UserFolder("Larderwick");
-    std::uint64_t userWrite = 0;
-    std::uint64_t gameWrite = 0;
-    if (folder.empty() || !FileLastWrite(folder + "Larderwick.ini", &userWrite)) {
-        return readPath;
-    }
-    if (FileLastWrite(readPath, &gameWrite) && gameWrite > userWrite) {
+    std::uint64_t lastWrite = 0;
+    if (folder.empty() || !FileLastWrite(folder + "Larderwick.ini", &lastWrite)) {
         return readPath;
     }
     return folder + "Larderwick.ini";
 }
 
+std::string CountsText() {
+    std::string text;
+    for (const InventorySection& section : ReadOrder) {
+        text += text.empty() ? "" : ", ";
+        text += section.name;
+        for (int character = 0; character < CharacterCount; ++character) {
+            text += " " + std::to_string(storedCounts[character][section.item]);
+        }
+    }
+    return text + " (Michael Franklin Trevor)";
+}
+
 // Every count is logged once when it lies outside what play can make; the plug-in keeps it.
-static void LogSettings(const std::string& countsShownName, int autoSaveSetting) {
-    LogLine(std::string("settings read from ") + readPath + ": MenuButton " +
-            std::to_string(MenuButton) + ", ScreenType " + std::to_string(ScreenType) +
-            ", AutoSave " + std::to_string(autoSaveSetting));
-    if (MenuButton < 1 || MenuButton > 254) {
-        LogLine("MenuButton " + std::to_string(MenuButton) +
-                " is no key code (1-254): no key opens the inventory menu");
+static void LogSettings(const std::string& countsShownName, SwitchSetting autoSaveSetting,
+                        const std::string& autoSaveText) {
+    std::uint64_t lastWrite = 0;
+    const bool settingsFileFound = FileLastWrite(readPath, &lastWrite);
+    LogLine((settingsFileFound ? std::string("settings read from ") + readPath
+                               : std::string("no ") + readPath + ", default settings") +
+            ": MenuButton " + KeyNameOfCode(MenuButton) + ", ScreenType " +
+            std::to_string(ScreenType) + ", AutoSave " + (autoSaveOn ? "on" : "off"));
+    if (MenuButton == KeyOff) {
+        LogLine("MenuButton NONE: no key opens the inventory menu");
     }
     if (ScreenType != 1 && ScreenType != 2) {
         LogLine("ScreenType " + std::to_string(ScreenType) +
                 " is neither 1 nor 2: the long captions are shown");
     }
-    if (autoSaveSetting != 0 && autoSaveSetting != 1) {
-        LogLine("AutoSave " + std::to_string(autoSaveSetting) +
-                " is neither 0 nor 1: the counts are saved with Left Control + E only");
+    if (autoSaveSetting == SwitchNeither) {
+        LogLine("AutoSave=" + autoSaveText +
+                " is neither on nor off (1/0, yes/no, true/false, on/off): the counts are saved "
+                "with Left Control + E only");
     }
-    LogLine("counts read from " + countsShownName);
+    if (countsShownName == readPath && !settingsFileFound) {
+        LogLine("no counts saved yet: " + CountsText());
+    } else {
+        LogLine("counts read from " + countsShownName + ": " + CountsText());
+    }
+    if (countsShownName != readPath && settingsFileFound) {
+        LogLine(std::string("counts in ") + readPath +
+                " passed over: the last save that went through is the per-user file's");
+    }
     for (const InventorySection& section : ReadOrder) {
         for (int character = 0; character < CharacterCount; ++character) {
             const int count = storedCounts[character][section.item];
@@ -83,6 +105,24 @@ static void LogSettings(const std::string& countsShownName, int autoSaveSetting)
     }
 }
 
+// The menu key takes what [Keys] takes: a key's name or its code. Unset, N; a value that names
+// no key is logged and N kept, so the inventory always has a key. A note after the value
+// ("114 ; F3") was read past by the number reading this key had before, so it still is.
+static int ReadMenuButton() {
+    char value[64] = {};
+    GetPrivateProfileStringA("Options", "MenuButton", "", value, sizeof value, readPath);
+    if (value[0] == '\0') {
+        return VkN;
+    }
+    const std::string_view text = value;
+    const int code = KeyCodeOfSetting(text.substr(0, text.find_first_of(" \t;")));
+    if (code == NoKeyCode) {
+        LogLine(std::string("MenuButton=") + value + " names no key: kept N");
+        return VkN;
+    }
+    return code;
+}
+
 void LoadSettings() {
     const std::string countsFile = CountsFile();
     for (const InventorySection& section : ReadOrder) {
@@ -91,14 +131,16 @@ void LoadSettings() {
                 section.name, CharacterKeys[character], 0, countsFile.c_str()));
         }
     }
-    MenuButton = static_cast<int>(GetPrivateProfileIntA("Options", "MenuButton", 78, readPath));
+    MenuButton = ReadMenuButton();
     ScreenType = static_cast<int>(GetPrivateProfileIntA("Options", "ScreenType", 1, readPath));
-    const int autoSaveSetting =
-        static_cast<int>(GetPrivateProfileIntA("Options", "AutoSave", 0, readPath));
-    autoSaveOn = autoSaveSetting == 1;
+    std::string autoSaveText;
+    const char* source = readPath;
+    const SwitchSetting autoSaveSetting =
+        ReadSwitchSetting("AutoSave", readPath, nullptr, &autoSaveText, &source);
+    autoSaveOn = autoSaveSetting == SwitchOn;
     LogSettings(countsFile == readPath ? std::string(readPath)
                                        : UserFolderShownName("Larderwick", "Larderwick.ini"),
-                autoSaveSetting);
+                autoSaveSetting, autoSaveText);
     LoadKeySettings(readPath);
 }
 

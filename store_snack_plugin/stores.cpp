@@ -1,6 +1,7 @@
 // Owns the nineteen stores: their table, the map blips and the Left Control + B chord that hides
-// or shows them, the ground markers, and the per-tick proximity test that sets the StatusLine
-// prompt and the two shop flags (shopOffered247, shopOfferedLiquor).
+// or shows them (its rest in blip_chord.cpp), the ground markers, and the per-tick proximity test
+// that sets the StatusLine prompt and the two shop flags (shopOffered247, shopOfferedLiquor).
+#include "blip_chord.h"
 #include "host.h"
 #include "key_settings.h"
 #include "keys.h"
@@ -118,14 +119,18 @@ void RemoveStoreBlips() {
     }
 }
 
-void ToggleStoreBlips() {
+static bool BlipChordDown() {
     // B is asked first; Left Control only when B is down.
-    if ((AsyncKeyDown(keyBindings.blips) && AsyncKeyDown(keyBindings.blipsModifier)) ||
-        (padThisTick && PadComboJustPressed(padBindings.blips))) {
-        storeBlipsEnabled = !storeBlipsEnabled;
-        storeBlipsApplied = false;
-        scriptWait(500); // the chord's only debounce: held, it flips about twice a second
-    }
+    return (AsyncKeyDown(keyBindings.blips) && AsyncKeyDown(keyBindings.blipsModifier)) ||
+           (padThisTick && PadComboJustPressed(padBindings.blips));
+}
+
+static void FlipStoreBlips() {
+    storeBlipsEnabled = !storeBlipsEnabled;
+    storeBlipsApplied = false;
+}
+
+static void ApplyStoreBlipChoice() {
     if (!storeBlipsApplied) {
         if (storeBlipsEnabled) {
             CreateStoreBlips();
@@ -134,4 +139,8 @@ void ToggleStoreBlips() {
         }
         storeBlipsApplied = true;
     }
+}
+
+void StartStoreBlipChord() {
+    SetBlipChord(BlipChordDown, FlipStoreBlips, ApplyStoreBlipChoice);
 }

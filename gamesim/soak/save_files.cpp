@@ -1,6 +1,6 @@
 // The rule Larderwick follows at start-up for the counts, for the checks that must know what it
-// read: the later of the game folder's file and the per-user one, a tie going to the per-user
-// file, which exists only after a save fell back on it. Both are found as Windows finds names.
+// read: the per-user file whenever it is there (it exists only as the last save that went
+// through), else the game folder's. Both are found as Windows finds names.
 #include "soak/save_files.h"
 
 #include <filesystem>
@@ -14,8 +14,7 @@ namespace {
 
 // The file at `parts` below gameDir, each part matched in any case as Windows matches names: its
 // name relative to gameDir as found on disk, or "" when there is no such file.
-std::string ExistingFile(const std::string& gameDir, std::initializer_list<const char*> parts,
-                         fs::file_time_type* written) {
+std::string ExistingFile(const std::string& gameDir, std::initializer_list<const char*> parts) {
     fs::path path = gameDir;
     std::string name;
     std::error_code error;
@@ -37,20 +36,13 @@ std::string ExistingFile(const std::string& gameDir, std::initializer_list<const
     if (!fs::is_regular_file(path, error)) {
         return "";
     }
-    *written = fs::last_write_time(path, error);
     return name;
 }
 
 } // namespace
 
 std::string StartingSaveFile(const std::string& gameDir) {
-    fs::file_time_type gameWrite{};
-    fs::file_time_type userWrite{};
-    const std::string game = ExistingFile(gameDir, {"Larderwick.ini"}, &gameWrite);
     const std::string user =
-        ExistingFile(gameDir, {"LocalAppData", "Larderwick", "Larderwick.ini"}, &userWrite);
-    if (user.empty() || (!game.empty() && gameWrite > userWrite)) {
-        return game;
-    }
-    return user;
+        ExistingFile(gameDir, {"LocalAppData", "Larderwick", "Larderwick.ini"});
+    return user.empty() ? ExistingFile(gameDir, {"Larderwick.ini"}) : user;
 }

@@ -1,5 +1,5 @@
 # Builds the players' zip and checks what a player unpacks: exactly the two .asi files, the
-# samples Larderwick.ini and Supperwell.ini and README.txt in one folder; the .asi files byte for byte the ones the
+# samples Larderwick.ini and Supperwell.ini, README.txt and LICENSE.txt in one folder; the .asi files byte for byte the ones the
 # Wine tests run; the text files with Windows line endings; no ScriptHookV.dll, no gamesim.exe.
 # Usage: cmake -DBUILD_DIR=... -DZIP=... -DFOLDER=... -DPLUGINS="a.asi;b.asi" -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -22,7 +22,8 @@ endif()
 set(problems "")
 file(GLOB_RECURSE found RELATIVE ${unpacked} ${unpacked}/*)
 list(SORT found)
-set(expected ${FOLDER}/Larderwick.ini ${FOLDER}/Supperwell.ini ${FOLDER}/README.txt)
+set(expected ${FOLDER}/Larderwick.ini ${FOLDER}/Supperwell.ini ${FOLDER}/README.txt
+             ${FOLDER}/LICENSE.txt)
 foreach(plugin IN LISTS PLUGINS)
     get_filename_component(name ${plugin} NAME)
     list(APPEND expected ${FOLDER}/${name})
@@ -37,7 +38,7 @@ if(NOT found STREQUAL expected)
     list(APPEND problems "the zip holds <${found}>, wanted <${expected}>")
 endif()
 
-foreach(text Larderwick.ini Supperwell.ini README.txt)
+foreach(text Larderwick.ini Supperwell.ini README.txt LICENSE.txt)
     set(path ${unpacked}/${FOLDER}/${text})
     if(EXISTS ${path})
         # file(READ) in text mode would drop the carriage returns, so look at the bytes.

@@ -1,6 +1,7 @@
 """Reads the version resource of a built .asi back with pefile (Debian's python3-pefile) and
 fails unless it carries the project's version as File and Product version, in the fixed part
-and in the strings, with the plug-in's name and a description.
+and in the strings, with the plug-in's name, a description, the authors as the company and the
+licence's copyright line.
 
 Usage: python3 check_version.py MODULE NAME VERSION"""
 import sys
@@ -31,7 +32,9 @@ def main():
                 for key, value in table.entries.items():
                     strings[key.decode()] = value.decode()
     wanted = {"FileVersion": version, "ProductVersion": version, "ProductName": name,
-              "OriginalFilename": name + ".asi"}
+              "OriginalFilename": name + ".asi",
+              "CompanyName": "the Larderwick and Supperwell authors",
+              "LegalCopyright": "Copyright (c) 2026 the Larderwick and Supperwell authors, MIT License"}
     for key, value in wanted.items():
         if strings.get(key) != value:
             problems.append(f"{key} is {strings.get(key)!r}, wanted {value!r}")

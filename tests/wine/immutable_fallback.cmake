@@ -1,7 +1,8 @@
 # The shipping Larderwick.asi under Wine, in a game folder it really cannot write: the test runs
 # as root, whom permission bits do not stop, so Larderwick.ini (and, for the second case, the
 # per-user root folder LocalAppData that gamesim.exe points LOCALAPPDATA at) is made immutable
-# with chattr +i, which refuses every writer, root and the Wine server included. The flags are
+# with chattr +i, which refuses every writer, root and the Wine server included. Then the file is
+# made writable again, and a save there removes the per-user copy. The flags are
 # taken off again whatever happens, so the folder can be removed.
 #
 # Usage: cmake -DWINE_RUN=... -DWINDOWS_GAMESIM=... -DSCENARIOS=... -DWORK_DIR=... -P
@@ -40,5 +41,8 @@ execute_process(COMMAND chattr +i ${WORK_DIR}/neither/LocalAppData)
 
 Play(${WORK_DIR}/fallback "save.scn: passed.*load.scn: passed" ${SCENARIOS}/save.scn
      ${SCENARIOS}/load.scn)
+# The game folder's file writable again: a save there removes the per-user copy.
+execute_process(COMMAND chattr -i ${WORK_DIR}/fallback/Larderwick.ini)
+Play(${WORK_DIR}/fallback "writable_again.scn: passed" ${SCENARIOS}/writable_again.scn)
 Play(${WORK_DIR}/neither "neither.scn: passed" ${SCENARIOS}/neither.scn)
 Unlock()
