@@ -2,10 +2,13 @@
 // them from a plug-in's INI file. Each plug-in carries its own copy, read from its own file.
 #include "key_settings.h"
 
+#include <cstring>
+
 #include <string>
 
 #include "host.h"
 #include "key_names.h"
+#include "language.h"
 #include "keys.h"
 #include "log.h"
 #include "screen.h"
@@ -35,7 +38,7 @@ bool controllerMode = false;
 
 // "Press " and the interact key's name, made once the keys are read rather than every tick a
 // prompt shows.
-static std::string pressInteractKey = "Press E";
+static std::string interactKeyName = "E";
 
 // The game's input list runs from 0 to 359.
 constexpr int HighestControl = 359;
@@ -105,7 +108,8 @@ void LoadKeySettings(const char* path) {
     for (const KeySettingRow& row : KeySettingRows) {
         ReadKeySetting(row, path);
     }
-    pressInteractKey = "Press " + KeyNameOfCode(keyBindings.interact);
+    interactKeyName = KeyNameOfCode(keyBindings.interact);
+    LoadLanguageSetting(path);
     const int controller =
         static_cast<int>(GetPrivateProfileIntA("Options", "Controller", 0, path));
     controllerMode = controller == 1;
@@ -116,18 +120,28 @@ void LoadKeySettings(const char* path) {
     }
 }
 
-void SetKeyPrompt(const char* text) {
-    constexpr std::string_view KeyWord = "Press E ";
-    if (keyBindings.interact == VkE ||
-        std::string_view(text).substr(0, KeyWord.size()) != KeyWord) {
+void SetKeyPrompt(const char* text, bool pad) {
+    constexpr std::string_view KeyMark = "{key}";
+    const char* mark = std::strstr(text, "{key}");
+    if (mark == nullptr) {
         SetStatusLine(text);
         return;
     }
     // Kept from tick to tick, so a prompt shown every tick reuses its room.
     static std::string prompt;
-    prompt.assign(pressInteractKey);
-    prompt += text + KeyWord.size() - 1;
+    prompt.assign(text, static_cast<std::size_t>(mark - text));
+    prompt += pad ? "~INPUT_CONTEXT~" : interactKeyName;
+    prompt += mark + KeyMark.size();
     SetStatusLine(prompt);
+}
+
+int FirstKey(const int* codes, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (codes[i] != KeyOff) {
+            return codes[i];
+        }
+    }
+    return KeyOff;
 }
 
 bool AnyKeyHeld(const int* codes, int count) {

@@ -13,21 +13,18 @@ bool autoSaveOn = false;
 bool autoSavePending = false;
 static std::uint32_t lastAutoSave = 0;
 static bool autoSavedOnce = false;
-static std::string saveNotice;
+static bool saveNoticeOn = false;
+static TextId saveNoticeText = TextSavedElsewhere;
 static std::uint32_t saveNoticeStart = 0;
 
 constexpr std::uint32_t AutoSaveSpacingMs = 5000;
 constexpr std::uint32_t SaveNoticeMs = 5000;
 constexpr float SaveNoticeTop = 0.9f; // just above the StatusLine
 
-// The texts stay within the 99 characters the game draws of one text.
-static const char* const SavedElsewhereNotice =
-    "Larderwick.ini in the game folder could not be written: saved to AppData\\Local\\Larderwick.";
-static const char* const NothingSavedNotice = "Larderwick.ini could not be written in the game "
-                                              "folder or in AppData\\Local: nothing was saved.";
-
-static void ShowSaveNotice(const char* text) {
-    saveNotice = text;
+// Shown in the language of the frame it is drawn in.
+static void ShowSaveNotice(TextId text) {
+    saveNoticeText = text;
+    saveNoticeOn = true;
     saveNoticeStart = static_cast<std::uint32_t>(GetTickCount());
 }
 
@@ -40,12 +37,12 @@ void SaveCounts(const char* what) {
     const std::string userShown = UserFolderShownName("Larderwick", "Larderwick.ini");
     if (!folder.empty() && MakeUserFolder(folder) &&
         WriteCounts((folder + "Larderwick.ini").c_str())) {
-        ShowSaveNotice(SavedElsewhereNotice);
+        ShowSaveNotice(TextSavedElsewhere);
         LogLine(std::string(what) + ": " + writePath + " cannot be written; counts written to " +
                 userShown);
         return;
     }
-    ShowSaveNotice(NothingSavedNotice);
+    ShowSaveNotice(TextNothingSaved);
     LogLine(std::string(what) + ": neither " + writePath + " nor " + userShown +
             " can be written; nothing was saved, the counts are kept until the game ends");
 }
@@ -78,12 +75,14 @@ void AutoSaveOnMenuClose() {
 }
 
 void DrawSaveNotice() {
-    if (saveNotice.empty()) {
+    if (!saveNoticeOn) {
         return;
     }
     if (static_cast<std::uint32_t>(GetTickCount()) - saveNoticeStart >= SaveNoticeMs) {
-        saveNotice.clear();
+        saveNoticeOn = false;
         return;
     }
-    DrawCentredText(saveNotice, SaveNoticeTop);
+    static std::string notice; // keeps its room while the sentence shows
+    notice.assign(Text(saveNoticeText));
+    DrawCentredText(notice, SaveNoticeTop);
 }
