@@ -28,6 +28,8 @@ void ResetPending() {
     d.text.clear();
     d.x = fresh.x;
     d.y = fresh.y;
+    d.askedX = fresh.askedX;
+    d.askedY = fresh.askedY;
     d.font = fresh.font;
     d.scale = fresh.scale;
     d.colour = fresh.colour;
@@ -126,8 +128,8 @@ void Native__DRAW_TEXT(const NativeCall& call) {
     }
     TextDraw t = std::move(pending.draw);
     t.plugin = G().CurrentIndex();
-    t.x = call.Float(0);
-    t.y = call.Float(1);
+    t.x = t.askedX = call.Float(0);
+    t.y = t.askedY = call.Float(1);
     AlignedPoint(W(), W().align, &t.x, &t.y);
     W().drawing.texts.push_back(std::move(t));
     ResetPending();

@@ -49,12 +49,13 @@ std::uint32_t GameHash(const char* text) {
     return HashEnd(h);
 }
 
-// The status line is the centred text at (0.5, 0.95); the last one drawn counts.
+// The status line is the centred text asked for at (0.5, 0.95), wherever the safe zone put it;
+// the last one drawn counts.
 const std::string* StatusTextOf(const ScreenFrame& frame, int plugin) {
     const std::string* found = nullptr;
     for (const TextDraw& t : frame.texts) {
-        if (t.plugin == plugin && t.centre && std::fabs(t.x - 0.5f) < 1e-4f &&
-            std::fabs(t.y - 0.95f) < 1e-4f) {
+        if (t.plugin == plugin && t.centre && std::fabs(t.askedX - 0.5f) < 1e-4f &&
+            std::fabs(t.askedY - 0.95f) < 1e-4f) {
             found = &t.text;
         }
     }

@@ -20,7 +20,8 @@ struct Colour {
 struct TextDraw {
     int plugin = -1;
     std::string text;
-    float x = 0, y = 0;
+    float x = 0, y = 0;           // where the screen shows it
+    float askedX = 0, askedY = 0; // where the script asked for it, before any anchoring
     int font = 0;
     float scale = 1.0f;
     Colour colour{255, 255, 255, 255};
