@@ -114,6 +114,46 @@ static void ApplyMenuTextSettings(const MenuLineStyle& style) {
     SET_TEXT_EDGE(0, 0, 0, 0, 0);
 }
 
+// A line's caption as the game measured it: its screen lines and their height. A menu redraws
+// the same lines every frame, so each is measured once for as long as its caption, style and
+// place on the screen (which follows the screen's shape) stay the same.
+struct MeasuredLine {
+    std::string caption;
+    int font = -1;
+    float scale = 0.0f, x = 0.0f, y = 0.0f;
+    int lineCount = 0;
+    float scaleHeight = 0.0f;
+};
+constexpr int MeasuredLineCount = 8; // the largest page: a title and six lines, and one spare
+static MeasuredLine measuredLines[MeasuredLineCount];
+static int nextMeasuredLine = 0;
+
+static void MeasureLine(const std::string& caption, const MenuLineStyle& style, float x, float y,
+                        int* lineCount, float* scaleHeight) {
+    for (const MeasuredLine& m : measuredLines) {
+        if (m.font == style.font && m.scale == style.scale && m.x == x && m.y == y &&
+            m.caption == caption) {
+            *lineCount = m.lineCount;
+            *scaleHeight = m.scaleHeight;
+            return;
+        }
+    }
+    ApplyMenuTextSettings(style);
+    _SET_TEXT_GXT_ENTRY("STRING");
+    _ADD_TEXT_COMPONENT_STRING(caption.c_str());
+    *lineCount = _GET_TEXT_SCREEN_LINE_COUNT(x, y);
+    *scaleHeight = _GET_TEXT_SCALE_HEIGHT(style.scale, 0);
+    MeasuredLine& m = measuredLines[nextMeasuredLine];
+    nextMeasuredLine = (nextMeasuredLine + 1) % MeasuredLineCount;
+    m.caption = caption;
+    m.font = style.font;
+    m.scale = style.scale;
+    m.x = x;
+    m.y = y;
+    m.lineCount = *lineCount;
+    m.scaleHeight = *scaleHeight;
+}
+
 void DrawMenuLine(MenuMember member, const std::string& caption, const std::string* number,
                   float numberRight, float lineWidth, float lineHeight, float lineTop,
                   float textLeft, bool highlighted, bool title) {
@@ -142,7 +182,7 @@ void DrawMenuLine(MenuMember member, const std::string& caption, const std::stri
         // as it has characters (the font's digits are all one width).
         const float numberX =
             (numberRight - NumberCharWidth * static_cast<float>(number->size())) * sx;
-        SET_TEXT_FONT(style.font);
+        // The settings fall back after every text: font 0, no outline, not centred.
         SET_TEXT_SCALE(0.0f, style.scale);
         SET_TEXT_COLOUR(style.text.r, style.text.g, style.text.b, 255);
         _SET_TEXT_ENTRY("STRING");
@@ -150,11 +190,9 @@ void DrawMenuLine(MenuMember member, const std::string& caption, const std::stri
         _DRAW_TEXT(numberX, textY, 0);
     }
 
-    ApplyMenuTextSettings(style);
-    _SET_TEXT_GXT_ENTRY("STRING");
-    _ADD_TEXT_COMPONENT_STRING(caption.c_str());
-    const int lineCount = _GET_TEXT_SCREEN_LINE_COUNT(textX, textY);
-    const float lineScaleHeight = _GET_TEXT_SCALE_HEIGHT(style.scale, 0);
+    int lineCount = 0;
+    float lineScaleHeight = 0.0f;
+    MeasureLine(caption, style, textX, textY, &lineCount, &lineScaleHeight);
 
     const float rectHeight =
         ((static_cast<float>(lineCount) * lineScaleHeight) + (band * 2.0f)) + 0.005f;
