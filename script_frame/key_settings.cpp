@@ -2,8 +2,6 @@
 // them from a plug-in's INI file. Each plug-in carries its own copy, read from its own file.
 #include "key_settings.h"
 
-#include <cstring>
-
 #include <string>
 
 #include "host.h"
@@ -122,16 +120,17 @@ void LoadKeySettings(const char* path) {
 
 void SetKeyPrompt(const char* text, bool pad) {
     constexpr std::string_view KeyMark = "{key}";
-    const char* mark = std::strstr(text, "{key}");
-    if (mark == nullptr) {
+    const std::string_view whole(text);
+    const std::size_t mark = whole.find(KeyMark);
+    if (mark == std::string_view::npos) {
         SetStatusLine(text);
         return;
     }
     // Kept from tick to tick, so a prompt shown every tick reuses its room.
     static std::string prompt;
-    prompt.assign(text, static_cast<std::size_t>(mark - text));
+    prompt.assign(text, mark);
     prompt += pad ? "~INPUT_CONTEXT~" : interactKeyName;
-    prompt += mark + KeyMark.size();
+    prompt += whole.substr(mark + KeyMark.size());
     SetStatusLine(prompt);
 }
 

@@ -2,7 +2,6 @@
 // [Options] Language.
 #include "language.h"
 
-#include <cctype>
 #include <string>
 
 #include "host.h"
@@ -39,7 +38,7 @@ Language LanguageOfCode(std::string_view code) {
                                                      "es-mx", "pt-br", "pl", "ru"};
     std::string lower;
     for (char c : code) {
-        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     }
     for (int i = 0; i < LanguageCount; ++i) {
         if (lower == Codes[i]) {
