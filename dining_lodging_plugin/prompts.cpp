@@ -14,8 +14,8 @@ static void DrawPrompt() {
     }
 }
 
-static void ShowPrompt(const char* text) {
-    SetKeyPrompt(text); // "Press E" names the key the player set
+static void ShowPrompt(TextId text) {
+    SetKeyPrompt(Text(text), padThisTick); // "{key}" names the key the player set
     DrawPrompt();
 }
 
@@ -24,26 +24,26 @@ struct SalePrompts {
     PlaceKind kind;
     int range;
     int price;
-    const char* police;
-    const char* offer;
-    const char* tooPoor;
+    TextId police;
+    TextId offer;
+    TextId tooPoor;
 };
 
 static const SalePrompts MealPrompts = {
     .kind = Restaurant,
     .range = RestaurantRange,
     .price = MealPrice,
-    .police = "You need to lose the police before we can serve you.",
-    .offer = "Press E to eat.",
-    .tooPoor = "Not enough money for food.",
+    .police = TextMealPolice,
+    .offer = TextMealOffer,
+    .tooPoor = TextMealTooPoor,
 };
 static const SalePrompts NightPrompts = {
     .kind = Motel,
     .range = MotelPromptRange,
     .price = MotelPrice,
-    .police = "You need to lose the police before you can stay in the motel.",
-    .offer = "Press E to stay in the motel.",
-    .tooPoor = "You don't have enough money to stay in the motel.",
+    .police = TextNightPolice,
+    .offer = TextNightOffer,
+    .tooPoor = TextNightTooPoor,
 };
 
 // In a vehicle no text is set, but one already on screen stays there.
@@ -68,7 +68,7 @@ void PromptStep() {
 
     PromptSale(MealPrompts, ped, cash);
     if (!IS_PED_IN_ANY_VEHICLE(ped, false) && AnyPlaceWithin(HomeFridge, FridgeRange)) {
-        ShowPrompt("Press E to eat food from the fridge."); // free, police or not
+        ShowPrompt(TextFridgeOffer); // free, police or not
     }
     PromptSale(NightPrompts, ped, cash);
     DrawPrompt();

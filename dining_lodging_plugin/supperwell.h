@@ -25,6 +25,20 @@ void PluginMain();
 
 extern bool padThisTick; // the controller is read this tick (PadInUse at the tick's start)
 
+// texts.cpp
+enum TextId {
+    TextMealPolice,
+    TextMealOffer, // "{key}" stands for the interact key
+    TextMealTooPoor,
+    TextNightPolice,
+    TextNightOffer,
+    TextNightTooPoor,
+    TextFridgeOffer,
+    TextCount
+};
+const char* Text(TextId id);                 // in the language to show now
+const char* TextIn(int language, TextId id); // a table entry as written, null when left out
+
 // surroundings.cpp
 // A place counts as near when its distance, truncated to whole metres, is below its range.
 constexpr int RestaurantRange = 2;

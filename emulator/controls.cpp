@@ -28,8 +28,19 @@ constexpr KeyControls KeyboardControls[] = {
 
 } // namespace
 
+void ControlPad::SetDevice(Device device, std::uint64_t frame) {
+    if (device != device_) {
+        device_ = device;
+        deviceChangedAt_ = frame;
+    }
+}
+
+bool ControlPad::DeviceChanged(std::uint64_t frame) const {
+    return deviceChangedAt_ == frame;
+}
+
 void ControlPad::Press(int control, std::uint64_t frame, Device from) {
-    device_ = from;
+    SetDevice(from, frame);
     if (!ValidControl(control)) {
         return;
     }
@@ -41,7 +52,7 @@ void ControlPad::Press(int control, std::uint64_t frame, Device from) {
 }
 
 void ControlPad::Release(int control, std::uint64_t frame, Device from) {
-    device_ = from;
+    SetDevice(from, frame);
     if (!ValidControl(control)) {
         return;
     }
@@ -53,7 +64,7 @@ void ControlPad::Release(int control, std::uint64_t frame, Device from) {
 }
 
 void ControlPad::KeyboardKey(int virtualKey, bool down, std::uint64_t frame) {
-    device_ = Keyboard;
+    SetDevice(Keyboard, frame);
     for (const KeyControls& key : KeyboardControls) {
         if (key.virtualKey != virtualKey) {
             continue;

@@ -21,8 +21,10 @@ class ControlPad {
     void Release(int control, std::uint64_t frame, Device from);
     // A keyboard message: the key's controls follow it and the keyboard is the last input.
     void KeyboardKey(int virtualKey, bool down, std::uint64_t frame);
-    void SetDevice(Device device) { device_ = device; }
+    // The last input comes from `device` from frame `frame` on; a change is seen in that frame.
+    void SetDevice(Device device, std::uint64_t frame);
     Device LastDevice() const { return device_; }
+    bool DeviceChanged(std::uint64_t frame) const;
 
     // What the natives answer during frame `frame`.
     bool Pressed(int control, std::uint64_t frame) const;
@@ -46,4 +48,5 @@ class ControlPad {
     static constexpr std::uint64_t NoFrame = ~std::uint64_t{0};
     Control controls_[ControlCount];
     Device device_ = Keyboard; // a PC game starts on the keyboard
+    std::uint64_t deviceChangedAt_ = NoFrame;
 };

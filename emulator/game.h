@@ -229,6 +229,10 @@ struct NativeCall {
     void ReturnInt(int v) const { result[0] = static_cast<std::uint32_t>(v); }
     void ReturnBool(bool v) const { result[0] = v ? 1u : 0u; }
     void ReturnFloat(float v) const { result[0] = BitsOfFloat(v); }
+    // A text the game keeps: the pointer stays valid after the call.
+    void ReturnPointer(const char* text) const {
+        result[0] = reinterpret_cast<std::uintptr_t>(text);
+    }
     void ReturnVector(float x, float y, float z) const {
         result[0] = BitsOfFloat(x);
         result[1] = BitsOfFloat(y);

@@ -29,6 +29,7 @@ void Game::RunOneFrame() {
     RecycleTexts(world);
     world.drawing.rects.clear();
     world.drawing.markers.clear();
+    world.drawing.movies.clear();
 
     for (std::size_t i = 0; i < plugins_.size(); ++i) {
         Plugin* p = plugins_[i].get();
@@ -44,6 +45,11 @@ void Game::RunOneFrame() {
         p->started = true;
         p->waiting = false;
         ResumeScript(p, static_cast<int>(i));
+        // The anchoring is the game's for every script: one left set moves the next one's draws.
+        if (world.align.on) {
+            Fault(p->name + " left SET_SCRIPT_GFX_ALIGN set at the end of its turn");
+            world.align = GfxAlign();
+        }
     }
 
     const std::uint32_t next = TickOfFrame(k + 1);

@@ -23,6 +23,10 @@ std::string ModelAssetName(std::uint32_t hash);
 bool ModelLoaded(std::uint32_t hash);
 bool ClipSetLoaded(std::string_view clipSet);
 
+// The movie method being called (natives_frontend.cpp): a text parameter made by
+// BEGIN/END_TEXT_COMMAND_SCALEFORM_STRING.
+void AddMovieParam(const std::string& text);
+
 inline Game& G() {
     return *currentGame;
 }

@@ -59,3 +59,47 @@ void Native_DISABLE_CONTROL_ACTION(const NativeCall& call) {
 void Native_IS_USING_KEYBOARD_AND_MOUSE(const NativeCall& call) {
     call.ReturnBool(Pad().LastDevice() == ControlPad::Keyboard);
 }
+
+// True in the frame the last input moved between the keyboard and the controller.
+void Native_HAVE_CONTROLS_CHANGED(const NativeCall& call) {
+    (void)call.Int(0);
+    call.ReturnBool(Pad().DeviceChanged(G().Frame()));
+}
+
+namespace {
+
+// The button strings this game hands out: a key cap with its name on the keyboard, the
+// controller's glyph by name. Controls not listed get a placeholder of their number.
+struct ButtonString {
+    int control;
+    const char* keyboard;
+    const char* controller;
+};
+
+const ButtonString ButtonStrings[] = {
+    {19, "t_ALT", "b_DPAD_DOWN"},   {27, "t_UP", "b_DPAD_UP"},
+    {37, "t_TAB", "b_LB"},          {51, "t_E", "b_DPAD_RIGHT"},
+    {187, "t_DOWN", "b_DPAD_DOWN"}, {188, "t_UP", "b_DPAD_UP"},
+    {189, "t_LEFT", "b_DPAD_LEFT"}, {190, "t_RIGHT", "b_DPAD_RIGHT"},
+    {201, "t_RETURN", "b_A"},       {202, "t_BACK", "b_B"},
+    {203, "t_SPACE", "b_X"},        {204, "t_TAB", "b_Y"},
+    {205, "t_Q", "b_LB"},           {206, "t_E", "b_RB"},
+};
+
+} // namespace
+
+void Native_GET_CONTROL_INSTRUCTIONAL_BUTTONS_STRING(const NativeCall& call) {
+    if (!CheckedControl(call, "GET_CONTROL_INSTRUCTIONAL_BUTTONS_STRING")) {
+        call.ReturnPointer("");
+        return;
+    }
+    (void)call.Bool(2);
+    const bool keyboard = Pad().LastDevice() == ControlPad::Keyboard;
+    for (const ButtonString& b : ButtonStrings) {
+        if (b.control == call.Int(1)) {
+            call.ReturnPointer(keyboard ? b.keyboard : b.controller);
+            return;
+        }
+    }
+    call.ReturnPointer(keyboard ? "t_?" : "b_?");
+}

@@ -1,7 +1,7 @@
 // Natives that draw for the current frame (texts, rectangles), measure text, answer the
-// screen size, play frontend sounds and fade the screen. The SET_TEXT_* settings apply to the
-// next text only, as in the game. Texts are built in buffers kept from earlier frames, so a
-// menu drawn every frame does not allocate.
+// screen size and shape, anchor draws to the safe zone, play frontend sounds and fade the
+// screen. The SET_TEXT_* settings apply to the next text only, as in the game. Texts are built
+// in buffers kept from earlier frames, so a menu drawn every frame does not allocate.
 #include <cstring>
 
 #include "native_handlers.h"
@@ -13,6 +13,7 @@ namespace {
 struct PendingText {
     TextDraw draw;
     bool started = false;
+    bool forMovie = false; // begun by BEGIN_TEXT_COMMAND_SCALEFORM_STRING: a movie's parameter
 };
 
 PendingText pending;
@@ -27,6 +28,8 @@ void ResetPending() {
     d.text.clear();
     d.x = fresh.x;
     d.y = fresh.y;
+    d.askedX = fresh.askedX;
+    d.askedY = fresh.askedY;
     d.font = fresh.font;
     d.scale = fresh.scale;
     d.colour = fresh.colour;
@@ -35,6 +38,7 @@ void ResetPending() {
     d.wrapMax = fresh.wrapMax;
     d.outline = fresh.outline;
     pending.started = false;
+    pending.forMovie = false;
 }
 
 // The one label the plug-ins use, compared in place: every text of every frame starts with it.
@@ -105,14 +109,28 @@ void Native__ADD_TEXT_COMPONENT_STRING(const NativeCall& call) {
     pending.draw.text.append(text, strnlen(text, MaxComponentLength));
 }
 
+void Native_BEGIN_TEXT_COMMAND_SCALEFORM_STRING(const NativeCall& call) {
+    StartEntry(call, "BEGIN_TEXT_COMMAND_SCALEFORM_STRING");
+    pending.forMovie = true;
+}
+
+void Native_END_TEXT_COMMAND_SCALEFORM_STRING(const NativeCall&) {
+    if (!pending.started || !pending.forMovie) {
+        G().Fault("END_TEXT_COMMAND_SCALEFORM_STRING without BEGIN_TEXT_COMMAND_SCALEFORM_STRING");
+    }
+    AddMovieParam(pending.draw.text);
+    ResetPending();
+}
+
 void Native__DRAW_TEXT(const NativeCall& call) {
-    if (!pending.started) {
+    if (!pending.started || pending.forMovie) {
         G().Fault("_DRAW_TEXT without a text entry");
     }
     TextDraw t = std::move(pending.draw);
     t.plugin = G().CurrentIndex();
-    t.x = call.Float(0);
-    t.y = call.Float(1);
+    t.x = t.askedX = call.Float(0);
+    t.y = t.askedY = call.Float(1);
+    AlignedPoint(W(), W().align, &t.x, &t.y);
     W().drawing.texts.push_back(std::move(t));
     ResetPending();
 }
@@ -138,8 +156,38 @@ void Native_GET_SCREEN_RESOLUTION(const NativeCall& call) {
         G().Fault("GET_SCREEN_RESOLUTION given no place for the size");
         return;
     }
-    *width = W().screenWidth;
-    *height = W().screenHeight;
+    // The game answers this size whatever the screen: the script's own canvas.
+    *width = 1280;
+    *height = 720;
+}
+
+// The physical shape and the one the game draws by are the same on one monitor; a span of
+// monitors is one wide screen here.
+void Native_GET_ASPECT_RATIO(const NativeCall& call) {
+    (void)call.Bool(0);
+    const World& w = W();
+    call.ReturnFloat(static_cast<float>(w.screenWidth) / static_cast<float>(w.screenHeight));
+}
+
+void Native_SET_SCRIPT_GFX_ALIGN(const NativeCall& call) {
+    GfxAlign& a = W().align;
+    const int h = call.Int(0), v = call.Int(1);
+    // Any other value leaves that axis where the script put it, as in the game.
+    a.on = true;
+    a.horizontal = (h == 'L' || h == 'C' || h == 'R') ? h : 0;
+    a.vertical = (v == 'T' || v == 'C' || v == 'B') ? v : 0;
+}
+
+void Native_SET_SCRIPT_GFX_ALIGN_PARAMS(const NativeCall& call) {
+    GfxAlign& a = W().align;
+    a.x = call.Float(0);
+    a.y = call.Float(1);
+    (void)call.Float(2);
+    (void)call.Float(3);
+}
+
+void Native_RESET_SCRIPT_GFX_ALIGN(const NativeCall&) {
+    W().align = GfxAlign();
 }
 
 void Native_DRAW_RECT(const NativeCall& call) {
@@ -149,6 +197,7 @@ void Native_DRAW_RECT(const NativeCall& call) {
     r.y = call.Float(1);
     r.w = call.Float(2);
     r.h = call.Float(3);
+    AlignedPoint(W(), W().align, &r.x, &r.y);
     r.colour = {call.Int(4), call.Int(5), call.Int(6), call.Int(7)};
     W().drawing.rects.push_back(r);
 }

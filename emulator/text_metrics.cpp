@@ -11,8 +11,16 @@ float TextLineHeight(float scale, int font) {
     return scale * (font == 1 ? 0.0800f : 0.0715f);
 }
 
+namespace {
+float widthScale = 1.0f;
+} // namespace
+
+void SetTextWidthScale(float scale) {
+    widthScale = scale;
+}
+
 float CharAdvance(float scale, int font) {
-    return scale * (font == 1 ? 0.0260f : 0.0225f);
+    return scale * (font == 1 ? 0.0260f : 0.0225f) * widthScale;
 }
 
 float TextWidth(std::string_view text, int font, float scale, float left) {
@@ -21,6 +29,8 @@ float TextWidth(std::string_view text, int font, float scale, float left) {
     for (char c : text) {
         if (c == '\t') {
             pen = (std::floor(pen / TabStop + 1e-4f) + 1.0f) * TabStop;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) {
+            // the rest of a character written in several bytes takes no room of its own
         } else {
             pen += advance;
         }

@@ -11,6 +11,9 @@ constexpr float TabStop = 0.0125f; // screen fraction of width between tab stops
 
 float TextLineHeight(float scale, int font);
 float CharAdvance(float scale, int font);
+// A text's width on the screen in use over its width at 16:9 (the game keeps a glyph's shape, so
+// on a narrower screen it takes a larger fraction of the width). 1 until set.
+void SetTextWidthScale(float scale);
 // Width of one line of text (no wrapping), tabs advancing to the next tab stop from `left`.
 float TextWidth(std::string_view text, int font, float scale, float left = 0.0f);
 // The text broken into the screen lines the game draws: words split at blanks, a line broken

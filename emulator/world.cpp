@@ -49,12 +49,13 @@ std::uint32_t GameHash(const char* text) {
     return HashEnd(h);
 }
 
-// The status line is the centred text at (0.5, 0.95); the last one drawn counts.
+// The status line is the centred text asked for at (0.5, 0.95), wherever the safe zone put it;
+// the last one drawn counts.
 const std::string* StatusTextOf(const ScreenFrame& frame, int plugin) {
     const std::string* found = nullptr;
     for (const TextDraw& t : frame.texts) {
-        if (t.plugin == plugin && t.centre && std::fabs(t.x - 0.5f) < 1e-4f &&
-            std::fabs(t.y - 0.95f) < 1e-4f) {
+        if (t.plugin == plugin && t.centre && std::fabs(t.askedX - 0.5f) < 1e-4f &&
+            std::fabs(t.askedY - 0.95f) < 1e-4f) {
             found = &t.text;
         }
     }
@@ -75,6 +76,7 @@ bool MenuSummaryOf(const ScreenFrame& frame, int plugin, const std::string** tit
     bool any = false;
     *title = nullptr;
     *lines = 0;
+    const TextDraw* previous = nullptr;
     for (const TextDraw& t : frame.texts) {
         if (t.plugin != plugin || t.centre) {
             continue;
@@ -82,9 +84,10 @@ bool MenuSummaryOf(const ScreenFrame& frame, int plugin, const std::string** tit
         any = true;
         if (t.font == 1) {
             *title = &t.text;
-        } else {
+        } else if (previous == nullptr || previous->y != t.y) {
             ++*lines;
         }
+        previous = &t;
     }
     return any;
 }
@@ -106,6 +109,12 @@ bool MenuOf(const ScreenFrame& frame, int plugin, MenuView* menu) {
         any = true;
         if (t.font == 1) {
             view.title = t.text;
+            continue;
+        }
+        // A line's number is a text of its own at the same height, right after its caption.
+        if (!lines.empty() && lines.back().y == t.y) {
+            lines.back().text += '\t';
+            lines.back().text += t.text;
             continue;
         }
         const bool black = t.colour.r == 0 && t.colour.g == 0 && t.colour.b == 0;
@@ -154,4 +163,33 @@ int DaysInMonth(int year, int zeroBasedMonth) {
         return 29;
     }
     return days[zeroBasedMonth];
+}
+
+float WidthScaleOf(const World& world) {
+    const float aspect =
+        static_cast<float>(world.screenWidth) / static_cast<float>(world.screenHeight);
+    return (16.0f / 9.0f) / aspect;
+}
+
+void AlignedPoint(const World& world, const GfxAlign& align, float* x, float* y) {
+    if (!align.on) {
+        return;
+    }
+    // The HUD keeps to a centred 16:9 band on a wider screen, and the safe zone shrinks that band
+    // (or the whole of a narrower screen) by the same fraction on every side.
+    const float band = std::min(1.0f, WidthScaleOf(world));
+    const float marginX = (1.0f - band) * 0.5f + (1.0f - world.safeZone) * 0.5f * band;
+    const float marginY = (1.0f - world.safeZone) * 0.5f;
+    if (align.horizontal == 'L') {
+        *x += marginX;
+    } else if (align.horizontal == 'R') {
+        *x -= marginX;
+    }
+    if (align.vertical == 'T') {
+        *y += marginY;
+    } else if (align.vertical == 'B') {
+        *y -= marginY;
+    }
+    *x += align.x;
+    *y += align.y;
 }

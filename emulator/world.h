@@ -20,7 +20,8 @@ struct Colour {
 struct TextDraw {
     int plugin = -1;
     std::string text;
-    float x = 0, y = 0;
+    float x = 0, y = 0;           // where the screen shows it
+    float askedX = 0, askedY = 0; // where the script asked for it, before any anchoring
     int font = 0;
     float scale = 1.0f;
     Colour colour{255, 255, 255, 255};
@@ -43,6 +44,33 @@ struct MarkerDraw {
     Colour colour;
 };
 
+// A slot of the instructional buttons: the button strings the game was given and the label.
+struct ButtonSlot {
+    int slot = 0;
+    std::vector<std::string> buttons;
+    std::string label;
+};
+
+// A scaleform movie a plug-in asked for. Only the instructional buttons' methods change what it
+// shows; every method call is kept (the latest MaxMovieMethods) as "NAME param param ...".
+struct MovieState {
+    int plugin = -1;
+    int handle = 0;
+    std::string name;
+    std::uint64_t loadedAt = 0; // the frame from which it reports loaded
+    std::vector<ButtonSlot> slots;
+    bool shown = false; // DRAW_INSTRUCTIONAL_BUTTONS was called since the last CLEAR_ALL
+    std::vector<std::string> methods;
+};
+constexpr std::size_t MaxMovieMethods = 64;
+
+// Where SET_SCRIPT_GFX_ALIGN anchors a script's draws until RESET_SCRIPT_GFX_ALIGN.
+struct GfxAlign {
+    bool on = false;
+    int horizontal = 0, vertical = 0; // 'L' 'C' 'R', 'T' 'C' 'B'
+    float x = 0, y = 0;               // SET_SCRIPT_GFX_ALIGN_PARAMS' offsets
+};
+
 struct MenuView {
     std::string title;
     std::vector<std::string> lines; // top to bottom
@@ -54,6 +82,7 @@ struct ScreenFrame {
     std::vector<TextDraw> texts;
     std::vector<RectDraw> rects;
     std::vector<MarkerDraw> markers;
+    std::vector<int> movies; // handles of the movies drawn full screen
 };
 
 struct BlipState {
@@ -134,7 +163,14 @@ struct World {
     GameClock clock;
     Fade fade = Fade::In;
     std::uint32_t fadeEndsAt = 0; // tick
+    // The screen the player has, in pixels (GET_SCREEN_RESOLUTION answers 1280 x 720 whatever it
+    // is); its shape is what GET_ASPECT_RATIO answers.
     int screenWidth = 1280, screenHeight = 720;
+    float safeZone = 1.0f; // GET_SAFE_ZONE_SIZE: 1.0 at the setting's maximum
+    int language = 0;      // GET_CURRENT_LANGUAGE: 0 American English
+    GfxAlign align;
+    std::vector<MovieState> movies; // asked for and not released
+    int nextMovieHandle = 1;
 
     std::vector<BlipState> blips;              // alive now, in creation order
     std::vector<PropState> props;              // alive now
@@ -168,5 +204,11 @@ bool MenuSummaryOf(const ScreenFrame& frame, int plugin, const std::string** tit
 // one back (empty, with its room), or a new string when none is spare.
 void RecycleTexts(World& world);
 std::string TakeTextBuffer(World& world);
+
+// The game's width of a text or a rectangle at 16:9 over its width on this screen, (16/9) / aspect.
+float WidthScaleOf(const World& world);
+// A point given by a script, in screen fractions, as the screen shows it under `align`: anchored
+// to the safe zone's side inside the centred 16:9 band.
+void AlignedPoint(const World& world, const GfxAlign& align, float* x, float* y);
 
 int DaysInMonth(int year, int zeroBasedMonth);

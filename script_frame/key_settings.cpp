@@ -6,6 +6,7 @@
 
 #include "host.h"
 #include "key_names.h"
+#include "language.h"
 #include "keys.h"
 #include "log.h"
 #include "screen.h"
@@ -35,7 +36,7 @@ bool controllerMode = false;
 
 // "Press " and the interact key's name, made once the keys are read rather than every tick a
 // prompt shows.
-static std::string pressInteractKey = "Press E";
+static std::string interactKeyName = "E";
 
 // The game's input list runs from 0 to 359.
 constexpr int HighestControl = 359;
@@ -152,7 +153,8 @@ void LoadKeySettings(const char* path, const char* fallbackPath) {
     for (const KeySettingRow& row : KeySettingRows) {
         ReadKeySetting(row, path, fallbackPath);
     }
-    pressInteractKey = "Press " + KeyNameOfCode(keyBindings.interact);
+    interactKeyName = KeyNameOfCode(keyBindings.interact);
+    LoadLanguageSetting(path, fallbackPath);
     const char* source = path;
     std::string text;
     const SwitchSetting controller =
@@ -173,18 +175,29 @@ void LoadKeySettings(const char* path, const char* fallbackPath) {
     }
 }
 
-void SetKeyPrompt(const char* text) {
-    constexpr std::string_view KeyWord = "Press E ";
-    if (keyBindings.interact == VkE ||
-        std::string_view(text).substr(0, KeyWord.size()) != KeyWord) {
+void SetKeyPrompt(const char* text, bool pad) {
+    constexpr std::string_view KeyMark = "{key}";
+    const std::string_view whole(text);
+    const std::size_t mark = whole.find(KeyMark);
+    if (mark == std::string_view::npos) {
         SetStatusLine(text);
         return;
     }
     // Kept from tick to tick, so a prompt shown every tick reuses its room.
     static std::string prompt;
-    prompt.assign(pressInteractKey);
-    prompt += text + KeyWord.size() - 1;
+    prompt.assign(text, mark);
+    prompt += pad ? "~INPUT_CONTEXT~" : interactKeyName;
+    prompt += whole.substr(mark + KeyMark.size());
     SetStatusLine(prompt);
+}
+
+int FirstKey(const int* codes, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (codes[i] != KeyOff) {
+            return codes[i];
+        }
+    }
+    return KeyOff;
 }
 
 bool AnyKeyHeld(const int* codes, int count) {

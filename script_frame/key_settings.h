@@ -47,9 +47,13 @@ SwitchSetting SwitchOfSetting(const std::string& text);
 SwitchSetting ReadSwitchSetting(const char* key, const char* path, const char* fallbackPath,
                                 std::string* text, const char** source);
 
-// The StatusLine for a prompt that names the interact key ("Press E to shop."): as written while
-// the key is E, else with the key's own name in place of the E.
-void SetKeyPrompt(const char* text);
+// The StatusLine for a prompt that names the interact key where the text has "{key}": the key's
+// name, or with the controller in use (`pad`) the game's token for its context control, which the
+// game draws as the button bound to it, the one the plug-ins read.
+void SetKeyPrompt(const char* text, bool pad);
+
+// The first of a key and its alternatives that is not switched off; KeyOff when all are.
+int FirstKey(const int* codes, int count);
 
 // KeyHeld and AsyncKeyDown over a key and its alternatives, asked in order until one answers
 // true; a switched-off key is not asked.

@@ -56,6 +56,8 @@ static_assert(sizeof(Vector3) == 24, "a vector result spans three 8-byte slots")
     X(IS_DISABLED_CONTROL_JUST_PRESSED, 0x91AEF906BCA88877, bool, int, int)                        \
     X(DISABLE_CONTROL_ACTION, 0xFE99B66D079CF6BC, void, int, int, bool)                            \
     X(IS_USING_KEYBOARD_AND_MOUSE, 0xA571D46727E2B718, bool, int)                                  \
+    X(HAVE_CONTROLS_CHANGED, 0x6CD79468A1E595C6, bool, int)                                        \
+    X(GET_CONTROL_INSTRUCTIONAL_BUTTONS_STRING, 0x0499D7B09FC9B407, const char*, int, int, bool)   \
     /* statistics */                                                                               \
     X(STAT_GET_INT, 0x767FBC2AC802EF3D, bool, Hash, int*, int)                                     \
     X(STAT_SET_INT, 0xB3271D7AB655B441, bool, Hash, int, bool)                                     \
@@ -78,6 +80,23 @@ static_assert(sizeof(Vector3) == 24, "a vector result spans three 8-byte slots")
     X(PLAY_SOUND_FRONTEND, 0x67C540AA08E4A6F5, void, int, const char*, const char*, bool)          \
     X(DO_SCREEN_FADE_OUT, 0x891B5B39AC6302AF, void, int)                                           \
     X(DO_SCREEN_FADE_IN, 0xD4E8E24955024033, void, int)                                            \
+    /* the screen's shape, the safe zone, the language */                                          \
+    X(GET_ASPECT_RATIO, 0xF1307EF624A80D87, float, bool)                                           \
+    X(SET_SCRIPT_GFX_ALIGN, 0xB8A850F20A067EB6, void, int, int)                                    \
+    X(SET_SCRIPT_GFX_ALIGN_PARAMS, 0xF5A2C681787E579D, void, float, float, float, float)           \
+    X(RESET_SCRIPT_GFX_ALIGN, 0xE3A3DB414A373DAB, void)                                            \
+    X(GET_CURRENT_LANGUAGE, 0x2BDD44CC428A7EAE, int)                                               \
+    /* the instructional buttons movie */                                                          \
+    X(REQUEST_SCALEFORM_MOVIE, 0x11FE353CF9733E6F, int, const char*)                               \
+    X(HAS_SCALEFORM_MOVIE_LOADED, 0x85F01B8D5B90570E, bool, int)                                   \
+    X(BEGIN_SCALEFORM_MOVIE_METHOD, 0xF6E48914C7A8694E, bool, int, const char*)                    \
+    X(END_SCALEFORM_MOVIE_METHOD, 0xC6796A8FFA375E53, void)                                        \
+    X(SCALEFORM_MOVIE_METHOD_ADD_PARAM_INT, 0xC3D0841A0CC546A6, void, int)                         \
+    X(SCALEFORM_MOVIE_METHOD_ADD_PARAM_PLAYER_NAME_STRING, 0xE83A3E3557A56640, void, const char*)  \
+    X(BEGIN_TEXT_COMMAND_SCALEFORM_STRING, 0x80338406F3475E55, void, const char*)                  \
+    X(END_TEXT_COMMAND_SCALEFORM_STRING, 0x362E2D3FE93A9959, void)                                 \
+    X(DRAW_SCALEFORM_MOVIE_FULLSCREEN, 0x0DF606929C105BE1, void, int, int, int, int, int, int)     \
+    X(SET_SCALEFORM_MOVIE_AS_NO_LONGER_NEEDED, 0x1D132D614DD86811, void, int*)                     \
     /* markers and blips */                                                                        \
     X(DRAW_MARKER, 0x28477EC23D892089, void, int, float, float, float, float, float, float, float, \
       float, float, float, float, float, int, int, int, int, bool, bool, int, bool, const char*,   \

@@ -39,6 +39,11 @@ template <> struct Result<float> {
         return value;
     }
 };
+template <> struct Result<const char*> {
+    static const char* Read(const std::uint64_t* slots) {
+        return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(slots[0]));
+    }
+};
 template <> struct Result<Vector3> {
     static Vector3 Read(const std::uint64_t* slots) {
         Vector3 value;

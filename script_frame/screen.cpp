@@ -1,9 +1,13 @@
 // Owns the StatusLine text and draws it, menu lines and menu pages, and plays the two frontend
-// sounds. Line geometry comes in screen pixels and is turned into screen fractions with the
-// resolution the game reports on every call, so a change of resolution shows on the next frame.
+// sounds. Line geometry comes in pixels of the script canvas the game reports and is turned into
+// screen fractions once a page, with widths kept to their 16:9 shape on any screen, so a change
+// of screen shows on the next frame. Every draw is anchored to the player's safe zone and the
+// anchoring reset after it.
 #include "screen.h"
 
 #include "natives.h"
+
+#include <algorithm>
 
 std::string statusLine;
 
@@ -23,6 +27,27 @@ void DrawStatusLine() {
     DrawCentredText(statusLine, 0.95f);
 }
 
+// The game's texts take at most this many bytes from one component; a longer text (a sentence
+// in a language that takes two bytes a letter) goes in as several, cut between characters.
+constexpr std::size_t ComponentBytes = 99;
+
+static void AddTextComponents(const std::string& text) {
+    if (text.size() <= ComponentBytes) {
+        _ADD_TEXT_COMPONENT_STRING(text.c_str());
+        return;
+    }
+    static std::string piece;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = std::min(text.size(), at + ComponentBytes);
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            --end; // not inside a character's bytes
+        }
+        piece.assign(text, at, end - at);
+        _ADD_TEXT_COMPONENT_STRING(piece.c_str());
+        at = end;
+    }
+}
+
 static void ApplyCentredTextSettings() {
     SET_TEXT_FONT(0);
     SET_TEXT_SCALE(0.0f, CentredTextScale);
@@ -34,16 +59,40 @@ static void ApplyCentredTextSettings() {
 }
 
 void DrawCentredText(const std::string& text, float top) {
+    // Anchored to the bottom of the safe zone, or to its top for a text in the upper half: at
+    // the largest safe zone the game puts it where it was asked to. An empty text (the
+    // StatusLine away from every place) shows nothing to anchor.
+    const bool anchored = !text.empty();
+    if (anchored) {
+        SET_SCRIPT_GFX_ALIGN(AlignCentre, top >= 0.5f ? AlignBottom : AlignTop);
+        SET_SCRIPT_GFX_ALIGN_PARAMS(0.0f, 0.0f, 0.0f, 0.0f);
+    }
     ApplyCentredTextSettings();
     _SET_TEXT_ENTRY("STRING");
-    _ADD_TEXT_COMPONENT_STRING(text.c_str());
+    AddTextComponents(text);
     _DRAW_TEXT(0.5f, top, 0);
+    if (anchored) {
+        RESET_SCRIPT_GFX_ALIGN();
+    }
+}
+
+ScreenShape screenShape;
+
+void ReadScreenShape() {
+    int width = 0;
+    int height = 0;
+    GET_SCREEN_RESOLUTION(&width, &height);
+    screenShape.pixelX = 1.0f / static_cast<float>(width);
+    screenShape.pixelY = 1.0f / static_cast<float>(height);
+    const float aspect = GET_ASPECT_RATIO(false);
+    // At 16:9 the quotient is exactly 1, so every width is what it was before screens differed.
+    screenShape.widthScale = aspect > 0.0f ? (16.0f / 9.0f) / aspect : 1.0f;
 }
 
 int CentredTextLineCount(const std::string& text, float top) {
     ApplyCentredTextSettings();
     _SET_TEXT_GXT_ENTRY("STRING");
-    _ADD_TEXT_COMPONENT_STRING(text.c_str());
+    AddTextComponents(text);
     return _GET_TEXT_SCREEN_LINE_COUNT(0.5f, top);
 }
 
@@ -80,8 +129,49 @@ static void ApplyMenuTextSettings(const MenuLineStyle& style) {
     SET_TEXT_EDGE(0, 0, 0, 0, 0);
 }
 
-void DrawMenuLine(MenuMember member, const std::string& caption, float lineWidth, float lineHeight,
-                  float lineTop, float textLeft, bool highlighted, bool title) {
+// A line's caption as the game measured it: its screen lines and their height. A menu redraws
+// the same lines every frame, so each is measured once for as long as its caption, style and
+// place on the screen (which follows the screen's shape) stay the same.
+struct MeasuredLine {
+    std::string caption;
+    int font = -1;
+    float scale = 0.0f, x = 0.0f, y = 0.0f;
+    int lineCount = 0;
+    float scaleHeight = 0.0f;
+};
+constexpr int MeasuredLineCount = 8; // the largest page: a title and six lines, and one spare
+static MeasuredLine measuredLines[MeasuredLineCount];
+static int nextMeasuredLine = 0;
+
+static void MeasureLine(const std::string& caption, const MenuLineStyle& style, float x, float y,
+                        int* lineCount, float* scaleHeight) {
+    for (const MeasuredLine& m : measuredLines) {
+        if (m.font == style.font && m.scale == style.scale && m.x == x && m.y == y &&
+            m.caption == caption) {
+            *lineCount = m.lineCount;
+            *scaleHeight = m.scaleHeight;
+            return;
+        }
+    }
+    ApplyMenuTextSettings(style);
+    _SET_TEXT_GXT_ENTRY("STRING");
+    _ADD_TEXT_COMPONENT_STRING(caption.c_str());
+    *lineCount = _GET_TEXT_SCREEN_LINE_COUNT(x, y);
+    *scaleHeight = _GET_TEXT_SCALE_HEIGHT(style.scale, 0);
+    MeasuredLine& m = measuredLines[nextMeasuredLine];
+    nextMeasuredLine = (nextMeasuredLine + 1) % MeasuredLineCount;
+    m.caption = caption;
+    m.font = style.font;
+    m.scale = style.scale;
+    m.x = x;
+    m.y = y;
+    m.lineCount = *lineCount;
+    m.scaleHeight = *scaleHeight;
+}
+
+void DrawMenuLine(MenuMember member, const std::string& caption, const std::string* number,
+                  float numberRight, float lineWidth, float lineHeight, float lineTop,
+                  float textLeft, bool highlighted, bool title) {
     MenuLineStyle style = PlainStyle;
     if (title) {
         style = {{255, 255, 255}, MemberTitleColours[member], 0.5f, 1};
@@ -89,12 +179,9 @@ void DrawMenuLine(MenuMember member, const std::string& caption, float lineWidth
         style = HighlightedStyle;
     }
 
-    int screenWidth = 0;
-    int screenHeight = 0;
-    GET_SCREEN_RESOLUTION(&screenWidth, &screenHeight);
-    const float sx = 1.0f / static_cast<float>(screenWidth);
-    const float sy = 1.0f / static_cast<float>(screenHeight);
-    const float width = lineWidth * sx;
+    const float sx = screenShape.pixelX * screenShape.widthScale;
+    const float sy = screenShape.pixelY;
+    const float width = lineWidth * screenShape.pixelX * screenShape.widthScale;
     const float top = lineTop * sy;
     const float band = lineHeight * sy;
     const float textX = textLeft * sx;
@@ -105,11 +192,22 @@ void DrawMenuLine(MenuMember member, const std::string& caption, float lineWidth
     _ADD_TEXT_COMPONENT_STRING(caption.c_str());
     _DRAW_TEXT(textX, textY, 0);
 
-    ApplyMenuTextSettings(style);
-    _SET_TEXT_GXT_ENTRY("STRING");
-    _ADD_TEXT_COMPONENT_STRING(caption.c_str());
-    const int lineCount = _GET_TEXT_SCREEN_LINE_COUNT(textX, textY);
-    const float lineScaleHeight = _GET_TEXT_SCALE_HEIGHT(style.scale, 0);
+    if (number != nullptr) {
+        // The number ends at the column's right edge: it starts as many digit widths before it
+        // as it has characters (the font's digits are all one width).
+        const float numberX =
+            (numberRight - NumberCharWidth * static_cast<float>(number->size())) * sx;
+        // The settings fall back after every text: font 0, no outline, not centred.
+        SET_TEXT_SCALE(0.0f, style.scale);
+        SET_TEXT_COLOUR(style.text.r, style.text.g, style.text.b, 255);
+        _SET_TEXT_ENTRY("STRING");
+        _ADD_TEXT_COMPONENT_STRING(number->c_str());
+        _DRAW_TEXT(numberX, textY, 0);
+    }
+
+    int lineCount = 0;
+    float lineScaleHeight = 0.0f;
+    MeasureLine(caption, style, textX, textY, &lineCount, &lineScaleHeight);
 
     const float rectHeight =
         ((static_cast<float>(lineCount) * lineScaleHeight) + (band * 2.0f)) + 0.005f;
@@ -118,18 +216,24 @@ void DrawMenuLine(MenuMember member, const std::string& caption, float lineWidth
 }
 
 void DrawMenuPage(MenuMember member, const std::string& title, const std::string* lines,
-                  int lineCount, int highlighted) {
-    DrawMenuLine(member, title, 270.0f, 15.0f, 18.0f, 5.0f, false, true);
+                  const std::string* numbers, float numberRight, int lineCount, int highlighted) {
+    ReadScreenShape();
+    // Anchored to the top left of the safe zone, inside the centred 16:9 band on a wider screen.
+    SET_SCRIPT_GFX_ALIGN(AlignLeft, AlignTop);
+    SET_SCRIPT_GFX_ALIGN_PARAMS(0.0f, 0.0f, 0.0f, 0.0f);
+    DrawMenuLine(member, title, nullptr, 0.0f, 270.0f, 15.0f, 18.0f, 5.0f, false, true);
     for (int i = 0; i < lineCount; ++i) {
         if (i != highlighted) {
-            DrawMenuLine(member, lines[i], 270.0f, 9.0f, 60.0f + 36.0f * static_cast<float>(i),
-                         9.0f, false, false);
+            DrawMenuLine(member, lines[i], numbers != nullptr ? &numbers[i] : nullptr, numberRight,
+                         270.0f, 9.0f, 60.0f + 36.0f * static_cast<float>(i), 9.0f, false, false);
         }
     }
     if (highlighted >= 0 && highlighted < lineCount) {
-        DrawMenuLine(member, lines[highlighted], 271.0f, 11.0f,
-                     56.0f + 36.0f * static_cast<float>(highlighted), 7.0f, true, false);
+        DrawMenuLine(member, lines[highlighted],
+                     numbers != nullptr ? &numbers[highlighted] : nullptr, numberRight, 271.0f,
+                     11.0f, 56.0f + 36.0f * static_cast<float>(highlighted), 7.0f, true, false);
     }
+    RESET_SCRIPT_GFX_ALIGN();
 }
 
 void PlayNavSound() {

@@ -19,15 +19,34 @@ void DrawCentredText(const std::string& text, float top);
 int CentredTextLineCount(const std::string& text, float top);
 float CentredTextLineHeight();
 
+// SET_SCRIPT_GFX_ALIGN's sides.
+constexpr int AlignLeft = 'L', AlignCentre = 'C', AlignTop = 'T', AlignBottom = 'B';
+
+// The screen as a menu page is drawn on: a pixel of the script canvas as a screen fraction, and
+// the game's width scale, (16/9) / aspect ratio (1 at 16:9). Read once per page.
+struct ScreenShape {
+    float pixelX = 1.0f / 1280.0f, pixelY = 1.0f / 720.0f;
+    float widthScale = 1.0f;
+};
+extern ScreenShape screenShape;
+void ReadScreenShape();
+
+// The width of one digit of a menu line's number, in canvas pixels: the font's digits share it.
+constexpr float NumberCharWidth = 10.08f;
+
 // The three menus differ only in the colour of their title line.
 enum MenuMember { InventoryMenuMember, Store247MenuMember, LiquorStoreMenuMember };
 
-void DrawMenuLine(MenuMember member, const std::string& caption, float lineWidth, float lineHeight,
-                  float lineTop, float textLeft, bool highlighted, bool title);
+// One line on the shape last read: its caption from the left, and its number (null for none)
+// ending at `numberRight`, both in canvas pixels at 16:9.
+void DrawMenuLine(MenuMember member, const std::string& caption, const std::string* number,
+                  float numberRight, float lineWidth, float lineHeight, float lineTop,
+                  float textLeft, bool highlighted, bool title);
 
-// One frame of a menu: title, every plain line, then the highlighted line last.
+// One frame of a menu: title, every plain line, then the highlighted line last; `numbers` (or
+// null) in one column whose right edge is `numberRight`.
 void DrawMenuPage(MenuMember member, const std::string& title, const std::string* lines,
-                  int lineCount, int highlighted);
+                  const std::string* numbers, float numberRight, int lineCount, int highlighted);
 
 void PlayNavSound();
 void PlayRefusalSound();

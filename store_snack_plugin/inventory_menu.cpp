@@ -50,8 +50,9 @@ static const char* const SmokeAsset = "scr_carsteal4";
 constexpr DWORD SmokeWaitMs = 3000;
 
 static Ped menuPed;
-static int menuCharacter = NoCharacter; // the ped's character when the menu opened
-static std::string menuLines[ItemCount];
+static int menuCharacter = NoCharacter;    // the ped's character when the menu opened
+static std::string menuLines[ItemCount];   // the names, as the menu opened
+static std::string menuNumbers[ItemCount]; // the counts on show
 
 static void PuffSmoke() {
     REQUEST_NAMED_PTFX_ASSET(SmokeAsset);
@@ -144,7 +145,7 @@ static void ConsumeLine(int line) {
     storedCounts[menuCharacter][line] = AddWrapping(storedCounts[menuCharacter][line], -1);
     NoteInventoryChange();
     RebuildCaptions();
-    menuLines[line] = inventoryCaptions[line];
+    menuNumbers[line] = inventoryNumbers[line];
 
     const Consumable& item = ConsumptionTable[line];
     if (!IS_PED_IN_ANY_VEHICLE(menuPed, true)) {
@@ -158,7 +159,11 @@ void RunInventoryMenu() {
     const Player player = PLAYER_ID();
     menuCharacter = PlayableCharacterOf(menuPed);
     for (int item = 0; item < ItemCount; ++item) {
-        menuLines[item] = inventoryCaptions[item];
+        menuLines[item] = ItemName(item, false);
+        menuNumbers[item] = inventoryNumbers[item];
     }
-    RunMenuLoop(InventoryMenuMember, "SNACKS", menuLines, ItemCount, player, ConsumeLine);
+    static std::string title; // kept, with its room, from one opening to the next
+    title = Text(TextSnacksTitle);
+    RunMenuLoop(InventoryMenuMember, title, menuLines, menuNumbers, ItemCount, player, ConsumeLine,
+                true);
 }

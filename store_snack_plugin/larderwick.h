@@ -28,7 +28,7 @@ extern bool padThisTick;    // the controller is read this tick (PadInUse at the
 
 // settings.cpp
 extern int MenuButton;                              // virtual-key code of the menu key
-extern int ScreenType;                              // caption layout: 2 short, anything else long
+extern int ScreenType;                              // menu layout: 2 narrow, anything else wide
 extern int storedCounts[CharacterCount][ItemCount]; // what each character holds; saved
 extern int activeCounts[ItemCount];                 // the character in control's counts
 extern bool saveLatch;                              // set by a save until the chord is let go
@@ -65,7 +65,8 @@ void StartStoreBlipChord(); // gives the chord's rest (blip_chord.h) the stores'
 // select calls selectLine with the highlighted line. Returns after the closing sound, with
 // highlightedLine back at 0.
 void RunMenuLoop(MenuMember member, const std::string& title, const std::string* lines,
-                 int lineCount, Player player, void (*selectLine)(int line));
+                 const std::string* numbers, int lineCount, Player player,
+                 void (*selectLine)(int line), bool offersSave);
 
 // shop_menu.cpp
 enum ShopMenuKind { Shop247, ShopLiquor };
@@ -79,9 +80,32 @@ bool ItemAtCap(int itemNumber); // the count in activeCounts refuses any further
 int ItemPrice(int itemNumber);
 
 // captions.cpp
-extern std::string inventoryCaptions[ItemCount]; // name, tabs, count: inventory menu lines
-extern std::string priceCaptions[ItemCount];     // name, tabs, price: shop menu lines
+extern std::string inventoryNumbers[ItemCount]; // each item's count: the inventory menu's numbers
+extern std::string priceNumbers[ItemCount];     // "$" and each item's price: the shops' numbers
 void RebuildCaptions();
+const char* ItemName(int item, bool shop); // a line's name, in the language to show now
+float NumberColumnRight();                 // the numbers' right edge, in canvas pixels at 16:9
+
+// texts.cpp
+enum TextId {
+    TextShopPrompt, // "{key}" stands for the interact key
+    TextLoseCops,
+    TextSnacksTitle,
+    Text247Title,
+    TextLiquorStoreTitle,
+    TextSmokes,        // the inventory's name for the cigarettes
+    TextPackOfRedwood, // the Liquor Store's
+    TextSavedElsewhere,
+    TextNothingSaved,
+    TextSnacksSaved,
+    TextButtonMove,
+    TextButtonSelect,
+    TextButtonBack,
+    TextButtonSave,
+    TextCount
+};
+const char* Text(TextId id);                 // in the language to show now
+const char* TextIn(int language, TextId id); // a table entry as written, null when left out
 
 // inventory_menu.cpp
 void RunInventoryMenu();

@@ -6,6 +6,7 @@
 #include "keys.h"
 #include "larderwick.h"
 #include "log.h"
+#include "menu_buttons.h"
 #include "pad.h"
 #include "screen.h"
 
@@ -22,6 +23,7 @@ static bool ShopAsked() {
 void PluginMain() {
     StartLog("Larderwick");
     LoadSettings();
+    RequestMenuButtons();
     highlightedLine = 0;
     scriptWait(10);
     CreateStoreBlips();

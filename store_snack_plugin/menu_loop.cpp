@@ -1,22 +1,49 @@
 // Owns the draw-and-poll loop the shop menus and the inventory menu share: the page is drawn
 // every frame, and the keys are polled once the redraw period is over (150 ms after opening or
 // a move, 200 ms after a select, at once otherwise), which paces held keys; presses made in
-// between are counted and each acted on at a poll of its own. Writes highlightedLine.
+// between are counted and each acted on at a poll of its own. The game's buttons for the menu's
+// keys show under it. Writes highlightedLine.
 #include <cstdint>
 
 #include "blip_chord.h"
 #include "host.h"
+#include "key_names.h"
 #include "key_settings.h"
 #include "keys.h"
 #include "larderwick.h"
+#include "menu_buttons.h"
 #include "natives.h"
 #include "pad.h"
 
 constexpr std::uint32_t MovePeriodMs = 150;
 constexpr std::uint32_t SelectPeriodMs = 200;
 
+// The buttons under the menu: move, select, close and, in the inventory, save.
+static int FillButtonSlots(MenuButtonSlot* slots, bool offersSave) {
+    const KeyBindings& k = keyBindings;
+    slots[0] = {{FirstKey(k.menuUp, 2), FirstKey(k.menuDown, 2)},
+                {ControlFrontendUp, ControlFrontendDown},
+                Text(TextButtonMove)};
+    slots[1] = {{FirstKey(k.menuSelect, 2), KeyOff},
+                {ControlFrontendAccept, NoControl},
+                Text(TextButtonSelect)};
+    slots[2] = {{FirstKey(k.menuClose, 3), KeyOff},
+                {ControlFrontendCancel, NoControl},
+                Text(TextButtonBack)};
+    if (!offersSave) {
+        return 3;
+    }
+    slots[3] = {{k.saveModifier, k.save},
+                {padBindings.save.held, padBindings.save.pressed},
+                Text(TextButtonSave)};
+    return 4;
+}
+
 void RunMenuLoop(MenuMember member, const std::string& title, const std::string* lines,
-                 int lineCount, Player player, void (*selectLine)(int line)) {
+                 const std::string* numbers, int lineCount, Player player,
+                 void (*selectLine)(int line), bool offersSave) {
+    MenuButtonSlot buttons[MostMenuButtonSlots];
+    const int buttonCount = FillButtonSlots(buttons, offersSave);
     std::uint32_t period = MovePeriodMs;
     // Presses from before the menu opened are not the menu's.
     ForgetKeyPresses();
@@ -26,7 +53,9 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
     while (true) {
         const std::uint32_t start = static_cast<std::uint32_t>(GetTickCount());
         do {
-            DrawMenuPage(member, title, lines, lineCount, highlightedLine);
+            DrawMenuPage(member, title, lines, numbers, NumberColumnRight(), lineCount,
+                         highlightedLine);
+            DrawMenuButtons(buttons, buttonCount);
             DrawSaveNotice();
             scriptWait(0);
             DisableMenuControls();
@@ -63,6 +92,7 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
             PlayNavSound();
             highlightedLine = 0; // so every menu opens on its first line
             AutoSaveOnMenuClose();
+            MenuButtonsClosed();
             return;
         } else if (up) {
             TakeAnyKeyPress(k.menuUp, 2);

@@ -15,7 +15,8 @@ bool autoSaveOn = false;
 bool autoSavePending = false;
 static std::uint32_t lastAutoSave = 0;
 static bool autoSavedOnce = false;
-static std::string saveNotice;
+static bool saveNoticeOn = false;
+static TextId saveNoticeText = TextSavedElsewhere;
 static std::uint32_t saveNoticeStart = 0;
 static std::uint32_t saveNoticeMs = 0;
 static float saveNoticeTop = 0.0f;
@@ -28,19 +29,14 @@ constexpr std::uint32_t FailedNoticeMs = 5000; // where the counts went, or that
 // top left: a notice of more lines rises by them, so it never covers a prompt.
 constexpr float SaveNoticeLastLineTop = 0.9f;
 
-// The texts stay within the 99 characters the game draws of one text.
-static const char* const SavedNotice = "Snacks saved.";
-static const char* const SavedElsewhereNotice =
-    "Larderwick.ini in the game folder could not be written: saved to AppData\\Local\\Larderwick.";
-static const char* const NothingSavedNotice = "Larderwick.ini could not be written in the game "
-                                              "folder or in AppData\\Local: nothing was saved.";
-
-// The notice's place is worked out once, when it is shown, not every frame it is drawn.
-static void ShowSaveNotice(const char* text, std::uint32_t ms) {
-    saveNotice = text;
+// Shown in the language of the frame it is drawn in; its place is worked out once, when it is
+// shown, not every frame it is drawn.
+static void ShowSaveNotice(TextId text, std::uint32_t ms) {
+    saveNoticeText = text;
+    saveNoticeOn = true;
     saveNoticeStart = static_cast<std::uint32_t>(GetTickCount());
     saveNoticeMs = ms;
-    const int lines = CentredTextLineCount(saveNotice, SaveNoticeLastLineTop);
+    const int lines = CentredTextLineCount(Text(text), SaveNoticeLastLineTop);
     saveNoticeTop = SaveNoticeLastLineTop -
                     static_cast<float>(lines > 1 ? lines - 1 : 0) * CentredTextLineHeight();
 }
@@ -70,17 +66,17 @@ void SaveCounts(const char* what) {
     if (WriteCounts(writePath)) {
         LogLine(std::string(what) + ": counts written to " + writePath + ": " + CountsText());
         RetireUserCopy(folder, userShown);
-        ShowSaveNotice(SavedNotice, SavedNoticeMs);
+        ShowSaveNotice(TextSnacksSaved, SavedNoticeMs);
         return;
     }
     if (!folder.empty() && MakeUserFolder(folder) &&
         WriteCounts((folder + "Larderwick.ini").c_str())) {
-        ShowSaveNotice(SavedElsewhereNotice, FailedNoticeMs);
+        ShowSaveNotice(TextSavedElsewhere, FailedNoticeMs);
         LogLine(std::string(what) + ": " + writePath + " cannot be written; counts written to " +
                 userShown + ": " + CountsText());
         return;
     }
-    ShowSaveNotice(NothingSavedNotice, FailedNoticeMs);
+    ShowSaveNotice(TextNothingSaved, FailedNoticeMs);
     LogLine(std::string(what) + ": neither " + writePath + " nor " + userShown +
             " can be written; nothing was saved, the counts are kept until the game ends: " +
             CountsText());
@@ -114,12 +110,14 @@ void AutoSaveOnMenuClose() {
 }
 
 void DrawSaveNotice() {
-    if (saveNotice.empty()) {
+    if (!saveNoticeOn) {
         return;
     }
     if (static_cast<std::uint32_t>(GetTickCount()) - saveNoticeStart >= saveNoticeMs) {
-        saveNotice.clear();
+        saveNoticeOn = false;
         return;
     }
-    DrawCentredText(saveNotice, saveNoticeTop);
+    static std::string notice; // keeps its room while the sentence shows
+    notice.assign(Text(saveNoticeText));
+    DrawCentredText(notice, saveNoticeTop);
 }

@@ -4,15 +4,15 @@
 #include "natives.h"
 
 struct ShopMenu {
-    const char* title;
+    TextId title;
     MenuMember member;
     int lineCount;
     int itemNumbers[4]; // per line, as PurchaseItem takes them
 };
 
 static const ShopMenu ShopMenus[] = {
-    /* Shop247 */ {"24/7", Store247MenuMember, 4, {1, 2, 3, 4}},
-    /* ShopLiquor */ {"Liquor Store", LiquorStoreMenuMember, 2, {5, 6}},
+    /* Shop247 */ {Text247Title, Store247MenuMember, 4, {1, 2, 3, 4}},
+    /* ShopLiquor */ {TextLiquorStoreTitle, LiquorStoreMenuMember, 2, {5, 6}},
 };
 
 static const ShopMenu* openShop = &ShopMenus[Shop247];
@@ -42,11 +42,18 @@ void RunShopMenu(ShopMenuKind kind) {
     FREEZE_ENTITY_POSITION(ped, true);
 
     openShop = &ShopMenus[kind];
-    static std::string lines[4]; // kept, with their room, from one opening to the next
+    // Kept, with their room, from one opening to the next.
+    static std::string title;
+    static std::string lines[4];
+    static std::string numbers[4];
+    title = Text(openShop->title);
     for (int i = 0; i < openShop->lineCount; ++i) {
-        lines[i] = priceCaptions[openShop->itemNumbers[i] - 1];
+        const int item = openShop->itemNumbers[i] - 1;
+        lines[i] = ItemName(item, true);
+        numbers[i] = priceNumbers[item];
     }
-    RunMenuLoop(openShop->member, openShop->title, lines, openShop->lineCount, player, BuyLine);
+    RunMenuLoop(openShop->member, title, lines, numbers, openShop->lineCount, player, BuyLine,
+                false);
 
     FREEZE_ENTITY_POSITION(ped, false);
     DISABLE_ALL_CONTROL_ACTIONS(1);

@@ -58,11 +58,11 @@ static Blip storeBlips[StoreCount];
 static void OfferShop(int wanted, bool* shopOffered, bool* otherKindOffered) {
     *otherKindOffered = false;
     if (wanted == 0) {
-        SetKeyPrompt("Press E to shop.");
+        SetKeyPrompt(Text(TextShopPrompt), padThisTick);
         *shopOffered = true;
     } else {
         // A flag raised before the police came stays up: the shop still opens.
-        SetStatusLine("Lose the cops before shopping.");
+        SetStatusLine(Text(TextLoseCops));
     }
 }
 

@@ -1,7 +1,7 @@
 // Draws the PNG pictures with Cairo. The screen picture draws texts from their layout by the
 // emulated game's own text metrics (text_layout.h), so lines break and columns line up in the
-// picture where the natives measured them. The map is a plain grid over the game world with the
-// blips, markers and player.
+// picture where the natives measured them; the ped and the buttons come from draw_play.cpp. The map
+// is a plain grid over the game world with the blips, markers and player.
 #include "pictures/draw.h"
 
 #include <cairo.h>
@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "pictures/draw_play.h"
 #include "pictures/text_layout.h"
 
 namespace {
@@ -133,9 +134,20 @@ bool WriteScreenPicture(const World& world, const std::string& path, std::string
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, height);
     cairo_pattern_add_color_stop_rgb(sky, 0, 0.30, 0.38, 0.46);
     cairo_pattern_add_color_stop_rgb(sky, 1, 0.16, 0.18, 0.20);
+    // A drunk player's world sways: the scene is drawn turned a little about the centre.
+    const bool sway = world.player.drunk || world.player.gameplayShake > 0.0f;
+    cairo_save(cr);
+    if (sway) {
+        cairo_translate(cr, width * 0.5, height * 0.5);
+        cairo_rotate(cr, 0.035);
+        cairo_scale(cr, 1.08, 1.08);
+        cairo_translate(cr, -width * 0.5, -height * 0.5);
+    }
     cairo_set_source(cr, sky);
     cairo_paint(cr);
     cairo_pattern_destroy(sky);
+    DrawPlayer(cr, world, width, height);
+    cairo_restore(cr);
 
     const ScreenFrame& frame = world.lastFrame;
     // The game puts text above rectangles whatever order they were drawn in.
@@ -145,9 +157,17 @@ bool WriteScreenPicture(const World& world, const std::string& path, std::string
         SetColour(cr, r.colour);
         cairo_fill(cr);
     }
+    const bool controller = world.controls.LastDevice() == ControlPad::Controller;
     for (const TextDraw& t : frame.texts) {
-        DrawText(cr, t, width, height);
+        if (t.text.find('~') == std::string::npos) {
+            DrawText(cr, t, width, height);
+            continue;
+        }
+        TextDraw shown = t;
+        shown.text = WithTokensShown(t.text, controller);
+        DrawText(cr, shown, width, height);
     }
+    DrawButtons(cr, world, width, height);
     if (world.fade != Fade::In) {
         cairo_set_source_rgba(cr, 0, 0, 0, world.fade == Fade::Out ? 1.0 : 0.5);
         cairo_paint(cr);

@@ -26,6 +26,9 @@ bool IsAllowedOnPage(Op op) {
     case Op::KeyUp:
     case Op::PadDown: // a gamepad's buttons, as the controls they press
     case Op::PadUp:
+    case Op::Resolution: // the player's screen, its safe zone and the game's language
+    case Op::SafeZone:
+    case Op::Language:
         return true;
     default:
         return false;

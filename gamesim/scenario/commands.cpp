@@ -142,6 +142,21 @@ static bool ParseResolution(const Args& a) {
     return a.Integer(0, 1, 16384, 0, "the width") && a.Integer(1, 1, 16384, 1, "the height");
 }
 
+// The safe-zone setting as the game reports it: 1.0 at its maximum, 0.9 at its minimum.
+static bool ParseSafeZone(const Args& a) {
+    float size = 0;
+    if (!ParseFloat(a[0], &size) || !(size >= 0.5f && size <= 1.0f)) {
+        return a.Fail("the safe zone must be a number from 0.5 to 1.0, not \"" + a[0] + "\"");
+    }
+    a.command->offset[0] = size;
+    return true;
+}
+
+// The game's language numbers: 0 American English up to 12 Simplified Chinese; -1 undefined.
+static bool ParseLanguage(const Args& a) {
+    return a.Integer(0, -1, 12, 0, "the language");
+}
+
 // The builds ScriptHookV numbers: the legacy edition's from 0, the enhanced edition's from 1001;
 // -1 is its answer for a build it does not know.
 static bool ParseGameVersion(const Args& a) {
@@ -290,6 +305,8 @@ static const CommandSyntax Commands[] = {
     {"assets", Op::Assets, 1, 1, ParseAssets, false},
     {"repeat", Op::Repeat, 1, 1, ParseOnOff, false},
     {"resolution", Op::Resolution, 2, 2, ParseResolution, false},
+    {"safezone", Op::SafeZone, 1, 1, ParseSafeZone, false},
+    {"language", Op::Language, 1, 1, ParseLanguage, false},
     {"gameversion", Op::GameVersion, 1, 1, ParseGameVersion, true},
     {"readonly", Op::ReadOnly, 2, 2, ParseReadOnly, false},
     {"down", Op::KeyDown, 1, 1, ParseKey, false},

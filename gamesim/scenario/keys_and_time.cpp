@@ -108,7 +108,7 @@ int PressControl(Play& play, const Command& c) {
         controls.Release(n, game.Frame(), ControlPad::Controller);
         break;
     case Op::Device:
-        controls.SetDevice(c.flag ? ControlPad::Controller : ControlPad::Keyboard);
+        controls.SetDevice(c.flag ? ControlPad::Controller : ControlPad::Keyboard, game.Frame());
         break;
     default:
         break;

@@ -33,6 +33,8 @@ enum class Op {
     Assets,      // number[0]: frames, -1 never
     Repeat,      // flag
     Resolution,  // number[0] width, number[1] height
+    SafeZone,    // offset[0]: the size GET_SAFE_ZONE_SIZE answers
+    Language,    // number[0]: what GET_CURRENT_LANGUAGE answers
     GameVersion, // number[0]: what getGameVersion answers
     ReadOnly,    // word: file name; flag
     KeyDown,     // number[0]: virtual key

@@ -73,6 +73,8 @@ int Perform(Play& play, const Command& c) {
     case Op::Repeat:
     case Op::GameVersion:
     case Op::Resolution:
+    case Op::SafeZone:
+    case Op::Language:
         SetUp(play, c);
         break;
     case Op::ReadOnly:

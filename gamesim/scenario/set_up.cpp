@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game.h"
+#include "text_metrics.h"
 #include "scenario/characters.h"
 #include "scenario/play.h"
 #include "scenario/trigger_points.h"
@@ -100,6 +101,13 @@ void SetUp(Play& play, const Command& c) {
     case Op::Resolution:
         world.screenWidth = n;
         world.screenHeight = static_cast<int>(c.number[1]);
+        SetTextWidthScale(WidthScaleOf(world));
+        break;
+    case Op::SafeZone:
+        world.safeZone = c.offset[0];
+        break;
+    case Op::Language:
+        world.language = n;
         break;
     default:
         break;

@@ -107,6 +107,33 @@ Json ScreenObject(const Game& game) {
                                                           {"highlighted", menu.highlighted}}
                                                    : Json(nullptr);
     }
+    Json buttons = Json::object();
+    for (std::size_t i = 0; i < game.Plugins().size(); ++i) {
+        buttons[game.Plugins()[i]->name] = Json(nullptr);
+    }
+    Json movies = Json::array();
+    for (const MovieState& m : game.world.movies) {
+        movies.push_back(
+            Json{{"plugin", PluginName(game, m.plugin)}, {"name", m.name}, {"methods", m.methods}});
+        bool drawn = false;
+        for (int handle : frame.movies) {
+            drawn = drawn || handle == m.handle;
+        }
+        if (!drawn || !m.shown || m.plugin < 0 ||
+            m.plugin >= static_cast<int>(game.Plugins().size())) {
+            continue;
+        }
+        // Each slot as its buttons and its label: "t_NUMPAD5 Select".
+        Json slots = Json::array();
+        for (const ButtonSlot& slot : m.slots) {
+            std::string text;
+            for (const std::string& b : slot.buttons) {
+                text += b + ' ';
+            }
+            slots.push_back(text + slot.label);
+        }
+        buttons[game.Plugins()[static_cast<std::size_t>(m.plugin)]->name] = slots;
+    }
     Json texts = Json::array();
     for (const TextDraw& t : frame.texts) {
         texts.push_back(Json{{"plugin", PluginName(game, t.plugin)},
@@ -143,7 +170,12 @@ Json ScreenObject(const Game& game) {
                 {"menu", menus},
                 {"texts", texts},
                 {"rects", rects},
-                {"markers", markers}};
+                {"markers", markers},
+                {"buttons", buttons},
+                {"movies", movies},
+                {"resolution", Json::array({game.world.screenWidth, game.world.screenHeight})},
+                {"safezone", Shortest(game.world.safeZone)},
+                {"language", game.world.language}};
 }
 
 // The game folder's files by name, and those of the per-user folders the plug-ins made in its

@@ -79,8 +79,8 @@ void InvariantChecker::Break(const std::string& what) {
     }
 }
 
-// Larderwick's menu in the last completed frame, and its highlighted line when asked for (which
-// takes a copy of the whole menu: only at a purchase or a consumption).
+// Larderwick's menu in the last completed frame (a titled menu), and its highlighted line when
+// asked for (which takes a copy of the whole menu: only at a purchase or a consumption).
 InvariantChecker::Menu InvariantChecker::LarderwickMenu(int* highlighted) const {
     const ScreenFrame& frame = game_.world.lastFrame;
     const std::string* title = nullptr;
@@ -93,13 +93,12 @@ InvariantChecker::Menu InvariantChecker::LarderwickMenu(int* highlighted) const 
         MenuOf(frame, larderwick_, &view);
         *highlighted = view.highlighted;
     }
+    // The 24/7's title is its name in every language; the others are told by their lines,
+    // whatever the language of their titles: two at a Liquor Store, all six in the inventory.
     if (*title == "24/7") {
         return Menu::Shop247;
     }
-    if (*title == "Liquor Store") {
-        return Menu::ShopLiquor;
-    }
-    return *title == "SNACKS" ? Menu::Snacks : Menu::None;
+    return lines == 2 ? Menu::ShopLiquor : lines == 6 ? Menu::Snacks : Menu::None;
 }
 
 void InvariantChecker::ObserveCall(const NativeCall& call) {

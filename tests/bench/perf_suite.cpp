@@ -186,8 +186,8 @@ void BM_IdleController(benchmark::State& state, bool controllerLast) {
         return;
     }
     bench.game().SetGameDirectory(folder.string());
-    bench.game().world.controls.SetDevice(controllerLast ? ControlPad::Controller
-                                                         : ControlPad::Keyboard);
+    bench.game().world.controls.SetDevice(
+        controllerLast ? ControlPad::Controller : ControlPad::Keyboard, bench.game().Frame());
     bench.Run(30);
     idle.Run(30);
     TimeAgainstIdle(state, bench, idle);

@@ -10,12 +10,13 @@
 #include "screen.h"
 
 void PluginMain() {
-    static const std::string lines[] = {"P's & Q's\t$1"};
+    static const std::string lines[] = {"P's & Q's"};
+    static const std::string prices[] = {"$1"};
     while (true) {
         if (KeyJustReleased(VkNumpad5)) {
             WriteCashStat(Michael, ReadCashStat(Michael) - 3);
         }
-        DrawMenuPage(Store247MenuMember, "24/7", lines, 1, 0);
+        DrawMenuPage(Store247MenuMember, "24/7", lines, prices, 256.0f, 1, 0);
         scriptWait(0);
     }
 }

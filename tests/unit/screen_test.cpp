@@ -1,7 +1,9 @@
 // The StatusLine and menu lines as the emulated game sees them: the native sequence, the
-// rectangle geometry at another resolution, and a caption that wraps onto two lines.
+// geometry on screens of other shapes and safe zones, the number column, and a caption that
+// wraps onto two lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -10,6 +12,7 @@
 #include "game.h"
 #include "natives.h"
 #include "screen.h"
+#include "text_metrics.h"
 
 namespace {
 
@@ -56,11 +59,19 @@ TEST(StatusLine, NativeSequenceAndPlacement) {
     Game game;
     SetStatusLine("Press E to shop.");
     const auto names = RunAndTrace(game, DrawStatusLine);
-    const std::vector<std::string> expected = {
-        "SET_TEXT_FONT", "SET_TEXT_SCALE",  "SET_TEXT_COLOUR",
-        "SET_TEXT_WRAP", "SET_TEXT_CENTRE", "SET_TEXT_DROPSHADOW",
-        "SET_TEXT_EDGE", "_SET_TEXT_ENTRY", "_ADD_TEXT_COMPONENT_STRING",
-        "_DRAW_TEXT"};
+    const std::vector<std::string> expected = {"SET_SCRIPT_GFX_ALIGN",
+                                               "SET_SCRIPT_GFX_ALIGN_PARAMS",
+                                               "SET_TEXT_FONT",
+                                               "SET_TEXT_SCALE",
+                                               "SET_TEXT_COLOUR",
+                                               "SET_TEXT_WRAP",
+                                               "SET_TEXT_CENTRE",
+                                               "SET_TEXT_DROPSHADOW",
+                                               "SET_TEXT_EDGE",
+                                               "_SET_TEXT_ENTRY",
+                                               "_ADD_TEXT_COMPONENT_STRING",
+                                               "_DRAW_TEXT",
+                                               "RESET_SCRIPT_GFX_ALIGN"};
     EXPECT_EQ(names, expected);
     ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
     const TextDraw& t = game.world.lastFrame.texts[0];
@@ -74,6 +85,33 @@ TEST(StatusLine, NativeSequenceAndPlacement) {
     EXPECT_EQ(status, "Press E to shop.");
 }
 
+// The StatusLine keeps to the bottom of the safe zone: at the smallest setting (0.9) it rises by
+// half the tenth the zone gives up.
+TEST(StatusLine, RisesWithASmallerSafeZone) {
+    Game game;
+    game.world.safeZone = 0.9f;
+    SetStatusLine("Press E to shop.");
+    RunAndTrace(game, DrawStatusLine);
+    ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
+    EXPECT_FLOAT_EQ(game.world.lastFrame.texts[0].y, 0.90f);
+    EXPECT_FLOAT_EQ(game.world.lastFrame.texts[0].x, 0.5f);
+}
+
+// A sentence longer than one component takes, in two-byte letters, reaches the screen whole and
+// is never cut inside a letter.
+TEST(StatusLine, LongSentenceInSeveralComponents) {
+    Game game;
+    std::string sentence;
+    for (int i = 0; i < 60; ++i) {
+        sentence += "\xD0\xB6"; // a Cyrillic letter
+    }
+    SetStatusLine(sentence);
+    const auto names = RunAndTrace(game, DrawStatusLine);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "_ADD_TEXT_COMPONENT_STRING"), 2);
+    ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
+    EXPECT_EQ(game.world.lastFrame.texts[0].text, sentence);
+}
+
 TEST(StatusLine, EmptyTextStillMakesTheCalls) {
     Game game;
     SetStatusLine("");
@@ -85,13 +123,15 @@ TEST(StatusLine, EmptyTextStillMakesTheCalls) {
 }
 
 void DrawTitleLine() {
-    DrawMenuLine(Store247MenuMember, "24/7", 270.0f, 15.0f, 18.0f, 5.0f, false, true);
+    ReadScreenShape();
+    DrawMenuLine(Store247MenuMember, "24/7", nullptr, 0.0f, 270.0f, 15.0f, 18.0f, 5.0f, false,
+                 true);
 }
 
 TEST(MenuLine, TextPassMeasuringPassThenRectangle) {
     Game game;
     const auto names = RunAndTrace(game, DrawTitleLine);
-    std::vector<std::string> expected = {"GET_SCREEN_RESOLUTION"};
+    std::vector<std::string> expected = {"GET_SCREEN_RESOLUTION", "GET_ASPECT_RATIO"};
     expected.insert(expected.end(), TextSettings.begin(), TextSettings.end());
     expected.insert(expected.end(),
                     {"_SET_TEXT_ENTRY", "_ADD_TEXT_COMPONENT_STRING", "_DRAW_TEXT"});
@@ -102,27 +142,83 @@ TEST(MenuLine, TextPassMeasuringPassThenRectangle) {
     EXPECT_EQ(names, expected);
 }
 
-TEST(MenuLine, TitleGeometryFollowsTheResolution) {
+struct ScreenCase {
+    int width, height;
+    float widthScale; // (16/9) / aspect
+};
+
+class MenuOnScreen : public ::testing::TestWithParam<ScreenCase> {};
+
+// The title keeps its 16:9 shape: 270 pixels of the 1280-wide canvas the game reports, times the
+// game's width scale, on every screen; its height does not change.
+TEST_P(MenuOnScreen, TitleKeepsItsShape) {
     Game game;
-    game.world.screenWidth = 1920;
-    game.world.screenHeight = 1080;
+    game.world.screenWidth = GetParam().width;
+    game.world.screenHeight = GetParam().height;
     RunAndTrace(game, DrawTitleLine);
     ASSERT_EQ(game.world.lastFrame.rects.size(), 1u);
     const RectDraw& r = game.world.lastFrame.rects[0];
-    EXPECT_FLOAT_EQ(r.w, 270.0f / 1920.0f);
-    EXPECT_FLOAT_EQ(r.x, 270.0f / 1920.0f / 2.0f); // spans from the left edge
-    EXPECT_NEAR(r.y - r.h / 2.0f, 18.0f / 1080.0f + 0.00278f, 1e-6f);
+    EXPECT_NEAR(r.w, 270.0f / 1280.0f * GetParam().widthScale, 1e-6f);
+    EXPECT_NEAR(r.x, r.w / 2.0f, 1e-6f); // no anchoring asked: from the left edge
+    EXPECT_NEAR(r.y - r.h / 2.0f, 18.0f / 720.0f + 0.00278f, 1e-6f);
     EXPECT_EQ(r.colour.g, 153); // the 24/7 title colour
     const TextDraw& t = game.world.lastFrame.texts[0];
     EXPECT_EQ(t.font, 1);
     EXPECT_FLOAT_EQ(t.scale, 0.5f);
 }
 
+const std::string OneDigit = "7", TwoDigits = "10", Price = "$5";
+
+void DrawNumberedLines() {
+    ReadScreenShape();
+    DrawMenuLine(InventoryMenuMember, "eCola", &OneDigit, 256.0f, 270.0f, 9.0f, 60.0f, 9.0f, false,
+                 false);
+    DrawMenuLine(InventoryMenuMember, "P's & Q's", &TwoDigits, 256.0f, 270.0f, 9.0f, 96.0f, 9.0f,
+                 false, false);
+    DrawMenuLine(InventoryMenuMember, "Piswasser", &Price, 256.0f, 271.0f, 11.0f, 128.0f, 7.0f,
+                 true, false);
+}
+
+// Counts and prices of any length end at one right edge, within a pixel of the screen.
+TEST_P(MenuOnScreen, NumbersEndInOneColumn) {
+    Game game;
+    game.world.screenWidth = GetParam().width;
+    game.world.screenHeight = GetParam().height;
+    SetTextWidthScale(GetParam().widthScale);
+    RunAndTrace(game, DrawNumberedLines);
+    SetTextWidthScale(1.0f);
+    const auto& texts = game.world.lastFrame.texts;
+    ASSERT_EQ(texts.size(), 6u);
+    std::vector<float> rightEdges;
+    for (std::size_t i = 1; i < texts.size(); i += 2) {
+        SetTextWidthScale(GetParam().widthScale);
+        rightEdges.push_back(texts[i].x + TextWidth(texts[i].text, texts[i].font, texts[i].scale));
+        SetTextWidthScale(1.0f);
+    }
+    const float pixel = 1.0f / static_cast<float>(GetParam().width);
+    for (float edge : rightEdges) {
+        EXPECT_NEAR(edge, rightEdges[0], pixel);
+        EXPECT_NEAR(edge, 256.0f / 1280.0f * GetParam().widthScale, pixel);
+    }
+    MenuView menu;
+    ASSERT_TRUE(MenuOf(game.world.lastFrame, 0, &menu));
+    EXPECT_EQ(menu.lines, std::vector<std::string>({"eCola\t7", "P's & Q's\t10", "Piswasser\t$5"}));
+    EXPECT_EQ(menu.highlighted, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MenuOnScreen,
+    ::testing::Values(ScreenCase{1920, 1080, 1.0f}, ScreenCase{1024, 768, 4.0f / 3.0f},
+                      ScreenCase{1680, 1050, (16.0f / 9.0f) / 1.6f}, ScreenCase{2560, 1080, 0.75f},
+                      ScreenCase{5120, 1440, 0.5f}, ScreenCase{5760, 1080, 1.0f / 3.0f}));
+
 // Indented far to the right, so that the longer caption runs past the screen's edge.
 void DrawShortAndLongCaptions() {
-    DrawMenuLine(InventoryMenuMember, "Short", 270.0f, 9.0f, 60.0f, 900.0f, false, false);
-    DrawMenuLine(InventoryMenuMember, "A caption long enough to wrap onto a second line", 270.0f,
-                 9.0f, 96.0f, 900.0f, false, false);
+    ReadScreenShape();
+    DrawMenuLine(InventoryMenuMember, "Short", nullptr, 0.0f, 270.0f, 9.0f, 60.0f, 900.0f, false,
+                 false);
+    DrawMenuLine(InventoryMenuMember, "A caption long enough to wrap onto a second line", nullptr,
+                 0.0f, 270.0f, 9.0f, 96.0f, 900.0f, false, false);
 }
 
 TEST(MenuLine, CaptionOnTwoLinesGetsABackgroundOneLineHigher) {
@@ -143,7 +239,8 @@ class MenuLineStyleTest : public ::testing::TestWithParam<StyleCase> {};
 
 StyleCase styleUnderTest;
 void DrawStyledLine() {
-    DrawMenuLine(LiquorStoreMenuMember, "Piswasser", 270.0f, 9.0f, 60.0f, 9.0f,
+    ReadScreenShape();
+    DrawMenuLine(LiquorStoreMenuMember, "Piswasser", nullptr, 0.0f, 270.0f, 9.0f, 60.0f, 9.0f,
                  styleUnderTest.highlighted, styleUnderTest.title);
 }
 

@@ -1,7 +1,7 @@
 // The control panel: what the scenario commands set, each control sending its command when it
 // changes (character, cash per character, health and max health, wanted level, vehicle, dead,
-// arrested, clock and date, assets, Larderwick.ini read-only). Fields show the game's values
-// while they are not being edited.
+// arrested, clock and date, assets, the screen's size and safe zone, the game's language,
+// Larderwick.ini read-only). Fields show the game's values while they are not being edited.
 
 // A name as the scenario language takes it: bare when it is one plain word, else quoted.
 export function scenarioWord(text) {
@@ -83,6 +83,22 @@ export function buildPanel(form, send) {
   const assets = field(form, "Assets", select([["2", "loaded"], ["180", "slow (3 s)"],
                                                ["never", "never"]]));
   assets.addEventListener("change", () => send(`assets ${assets.value}`));
+  const screenSize = field(form, "Screen", select([
+    ["1280 720", "16:9 1280x720"], ["1920 1080", "16:9 1920x1080"], ["1024 768", "4:3"],
+    ["1680 1050", "16:10"], ["2560 1080", "21:9"], ["5120 1440", "32:9"],
+    ["5760 1080", "three 16:9 monitors"]]));
+  screenSize.addEventListener("change", () => send(`resolution ${screenSize.value}`));
+  shows(screenSize, (s) => s.screen.resolution.join(" "));
+  const safeZone = field(form, "Safe zone", select([["1", "largest"], ["0.95", "0.95"],
+                                                    ["0.9", "smallest"]]));
+  safeZone.addEventListener("change", () => send(`safezone ${safeZone.value}`));
+  shows(safeZone, (s) => String(s.screen.safezone));
+  const language = field(form, "Game language", select([
+    [0, "English"], [1, "French"], [2, "German"], [3, "Italian"], [4, "Spanish"],
+    [11, "Mexican Spanish"], [5, "Brazilian Portuguese"], [6, "Polish"], [7, "Russian"],
+    [8, "Korean"], [10, "Japanese"]]));
+  language.addEventListener("change", () => send(`language ${language.value}`));
+  shows(language, (s) => String(s.screen.language));
   const readOnly = field(form, "Larderwick.ini read-only", element("input", { type: "checkbox" }));
   readOnly.addEventListener("change", () =>
     send(`readonly Larderwick.ini ${readOnly.checked ? "on" : "off"}`));

@@ -75,7 +75,30 @@ function caption(ctx, state, width, height) {
   lines.forEach((line, i) => ctx.fillText(line, left + lineHeight / 2, top + (i + 1) * lineHeight));
 }
 
+// The instructional buttons a plug-in drew, at the bottom right: each slot's keys, then its text.
+function buttons(ctx, screen, width, height) {
+  const slots = Object.values(screen.buttons || {}).filter(Boolean).flat();
+  if (!slots.length) return;
+  const text = slots.map((slot) => {
+    const parts = slot.split(" ");
+    const label = parts.pop();
+    return parts.map((b) => `[${b.replace(/^[tb]_/, "")}]`).join("") + " " + label;
+  }).reverse().join("   ");
+  const size = height * 0.022;
+  ctx.font = `${size}px sans-serif`;
+  const w = ctx.measureText(text).width;
+  ctx.fillStyle = "rgba(0, 0, 0, 0.31)";
+  ctx.fillRect(width - w - size * 2, height - size * 3.2, w + size * 1.5, size * 1.9);
+  ctx.fillStyle = "rgb(255, 255, 255)";
+  ctx.fillText(text, width - w - size * 1.25, height - size * 1.8);
+}
+
 export function drawScreen(canvas, screen, state = null) {
+  // The canvas takes the player's screen size, so a wider screen shows as wider.
+  const size = screen && screen.resolution;
+  if (size && (canvas.width !== size[0] || canvas.height !== size[1])) {
+    [canvas.width, canvas.height] = size;
+  }
   const ctx = canvas.getContext("2d");
   const width = canvas.width, height = canvas.height;
   ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -98,6 +121,7 @@ export function drawScreen(canvas, screen, state = null) {
   }
   screen.texts.forEach((text, i) => drawText(ctx, text, screen.layout[i], width, height));
   ctx.setTransform(1, 0, 0, 1, 0, 0);
+  buttons(ctx, screen, width, height);
   if (state) caption(ctx, state, width, height);
   if (screen.fade !== "in") {
     ctx.fillStyle = screen.fade === "out" ? "rgb(0, 0, 0)" : "rgba(0, 0, 0, 0.5)";

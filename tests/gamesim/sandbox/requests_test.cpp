@@ -18,6 +18,8 @@ TEST(SandboxPageCommands, AcceptedAsTheScenarioReaderReadsThem) {
         {"wanted 5", Op::Wanted, 5},
         {"clock 10:44:30", Op::Clock, 10},
         {"assets never", Op::Assets, -1},
+        {"resolution 2560 1080", Op::Resolution, 2560},
+        {"language 7", Op::Language, 7},
         {"readonly Larderwick.ini on", Op::ReadOnly, 0},
         // A single digit is that digit's key; the page writes other codes with two digits.
         {"down 08", Op::KeyDown, 8},
@@ -72,7 +74,8 @@ TEST(SandboxPageCommands, RefusedWithA4xxAndTheReason) {
         {"fps 30", 403, "cannot send"},
         {"boot 0", 403, "cannot send"},
         {"repeat off", 403, "cannot send"},
-        {"resolution 640 480", 403, "cannot send"},
+        {"safezone 0.4", 400, "from 0.5 to 1.0"},
+        {"language 13", 400, "from -1 to 12"},
         {"invariants on", 403, "cannot send"},
         // Files: Larderwick.ini, and no way out of the game folder.
         {"readonly Other.ini on", 403, "only Larderwick.ini"},

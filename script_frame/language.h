@@ -1,0 +1,40 @@
+// The language of the plug-in's texts: the game's own (its profile language), or the one
+// [Options] Language names. Each plug-in keeps its texts in a table of its own, a row per
+// language; an entry left out (null) shows the English one.
+#pragma once
+
+#include <string_view>
+
+enum Language {
+    English,
+    French,
+    German,
+    Italian,
+    Spanish,
+    MexicanSpanish,
+    BrazilianPortuguese,
+    Polish,
+    Russian,
+    LanguageCount
+};
+
+// The language the game's number stands for; English for a language the game's fonts draw only
+// when the game itself is set to it (Korean, Japanese, both Chinese) and for an unknown number.
+Language LanguageOfGameNumber(int number);
+// The language a setting's code names (en, fr, de, it, es, es-mx, pt-br, pl, ru, in any case),
+// or LanguageCount for none.
+Language LanguageOfCode(std::string_view code);
+
+// Reads [Options] Language from the INI file at `path`, or from `fallbackPath` (when not null)
+// where `path` leaves it unset: auto (the default) follows the game.
+void LoadLanguageSetting(const char* path, const char* fallbackPath);
+
+// The language to show now: the setting's, else the game's, asked each time (the player may
+// change it in the game's settings); only frames that show a text ask.
+Language CurrentLanguage();
+
+// A text of `table`, in the current language or, where that row leaves it out, in English.
+template <int N> const char* TextOf(const char* const (&table)[LanguageCount][N], int id) {
+    const char* text = table[CurrentLanguage()][id];
+    return text != nullptr ? text : table[English][id];
+}

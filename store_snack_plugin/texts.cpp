@@ -1,0 +1,187 @@
+// Owns every text Larderwick shows, a row per language: prompts, menu titles, the item names
+// that are not brands, the save sentences and the buttons' texts. Brand names (P's & Q's,
+// EgoChaser, Meteorite, eCola, Piswasser, Redwood) stay as they are in every language.
+// "{key}" stands for the interact key, or the controller's button for it.
+#include "language.h"
+#include "larderwick.h"
+
+static const char* const Texts[LanguageCount][TextCount] = {
+    /* English */ {
+        "Press {key} to shop.",
+        "Lose the cops before shopping.",
+        "SNACKS",
+        "24/7",
+        "Liquor Store",
+        "Smokes",
+        "Pack of Redwood",
+        "Larderwick.ini in the game folder could not be written: saved to "
+        "AppData\\Local\\Larderwick.",
+        "Larderwick.ini could not be written in the game folder or in AppData\\Local: nothing "
+        "was saved.",
+        "Snacks saved.",
+        "Move",
+        "Select",
+        "Back",
+        "Save",
+    },
+    /* French */
+    {
+        "Appuyez sur {key} pour faire vos achats.",
+        "Semez les flics avant de faire vos achats.",
+        "EN-CAS",
+        "24/7",
+        "Magasin d'alcools",
+        "Cigarettes",
+        "Paquet de Redwood",
+        "Larderwick.ini n'a pas pu être écrit dans le dossier du jeu : sauvegardé dans "
+        "AppData\\Local\\Larderwick.",
+        "Larderwick.ini n'a pu être écrit ni dans le dossier du jeu ni dans AppData\\Local : "
+        "rien n'a été sauvegardé.",
+        "En-cas sauvegardés.",
+        "Naviguer",
+        "Sélectionner",
+        "Retour",
+        "Sauvegarder",
+    },
+    /* German */
+    {
+        "Drücke {key}, um einzukaufen.",
+        "Häng erst die Cops ab, bevor du einkaufst.",
+        "SNACKS",
+        "24/7",
+        "Spirituosenladen",
+        "Zigaretten",
+        "Packung Redwood",
+        "Larderwick.ini konnte im Spielordner nicht geschrieben werden: in "
+        "AppData\\Local\\Larderwick gespeichert.",
+        "Larderwick.ini konnte weder im Spielordner noch in AppData\\Local geschrieben werden: "
+        "nichts gespeichert.",
+        "Snacks gespeichert.",
+        "Navigieren",
+        "Auswählen",
+        "Zurück",
+        "Speichern",
+    },
+    /* Italian */
+    {
+        "Premi {key} per fare acquisti.",
+        "Semina la polizia prima di fare acquisti.",
+        "SNACK",
+        "24/7",
+        "Negozio di liquori",
+        "Sigarette",
+        "Pacchetto di Redwood",
+        "Impossibile scrivere Larderwick.ini nella cartella del gioco: salvato in "
+        "AppData\\Local\\Larderwick.",
+        "Impossibile scrivere Larderwick.ini nella cartella del gioco o in AppData\\Local: "
+        "nulla è stato salvato.",
+        "Snack salvati.",
+        "Scorri",
+        "Seleziona",
+        "Indietro",
+        "Salva",
+    },
+    /* Spanish */
+    {
+        "Pulsa {key} para comprar.",
+        "Despista a la poli antes de comprar.",
+        "APERITIVOS",
+        "24/7",
+        "Licorería",
+        "Cigarrillos",
+        "Paquete de Redwood",
+        "No se pudo escribir Larderwick.ini en la carpeta del juego: guardado en "
+        "AppData\\Local\\Larderwick.",
+        "No se pudo escribir Larderwick.ini ni en la carpeta del juego ni en AppData\\Local: no "
+        "se guardó nada.",
+        "Aperitivos guardados.",
+        "Navegar",
+        "Seleccionar",
+        "Atrás",
+        "Guardar",
+    },
+    /* Mexican Spanish */
+    {
+        "Presiona {key} para comprar.",
+        "Pierde a la policía antes de comprar.",
+        "BOTANAS",
+        "24/7",
+        "Licorería",
+        "Cigarros",
+        "Cajetilla de Redwood",
+        "No se pudo escribir Larderwick.ini en la carpeta del juego: se guardó en "
+        "AppData\\Local\\Larderwick.",
+        "No se pudo escribir Larderwick.ini en la carpeta del juego ni en AppData\\Local: no se "
+        "guardó nada.",
+        "Botanas guardadas.",
+        "Navegar",
+        "Seleccionar",
+        "Regresar",
+        "Guardar",
+    },
+    /* Brazilian Portuguese */
+    {
+        "Pressione {key} para comprar.",
+        "Despiste a polícia antes de comprar.",
+        "LANCHES",
+        "24/7",
+        "Loja de bebidas",
+        "Cigarros",
+        "Maço de Redwood",
+        "Não foi possível gravar Larderwick.ini na pasta do jogo: salvo em "
+        "AppData\\Local\\Larderwick.",
+        "Não foi possível gravar Larderwick.ini na pasta do jogo nem em AppData\\Local: nada foi "
+        "salvo.",
+        "Lanches salvos.",
+        "Navegar",
+        "Selecionar",
+        "Voltar",
+        "Salvar",
+    },
+    /* Polish */
+    {
+        "Naciśnij {key}, aby zrobić zakupy.",
+        "Zgub policję, zanim zrobisz zakupy.",
+        "PRZEKĄSKI",
+        "24/7",
+        "Sklep monopolowy",
+        "Papierosy",
+        "Paczka Redwood",
+        "Nie udało się zapisać Larderwick.ini w folderze gry: zapisano w "
+        "AppData\\Local\\Larderwick.",
+        "Nie udało się zapisać Larderwick.ini w folderze gry ani w AppData\\Local: nic nie "
+        "zapisano.",
+        "Zapisano przekąski.",
+        "Nawigacja",
+        "Wybierz",
+        "Wróć",
+        "Zapisz",
+    },
+    /* Russian */
+    {
+        "Нажмите {key}, чтобы сделать покупки.",
+        "Оторвитесь от полиции, прежде чем делать покупки.",
+        "ЗАКУСКИ",
+        "24/7",
+        "Винный магазин",
+        "Сигареты",
+        "Пачка Redwood",
+        "Не удалось записать Larderwick.ini в папку игры: сохранено в "
+        "AppData\\Local\\Larderwick.",
+        "Не удалось записать Larderwick.ini ни в папку игры, ни в AppData\\Local: ничего не "
+        "сохранено.",
+        "Закуски сохранены.",
+        "Навигация",
+        "Выбрать",
+        "Назад",
+        "Сохранить",
+    },
+};
+
+const char* Text(TextId id) {
+    return TextOf(Texts, id);
+}
+
+const char* TextIn(int language, TextId id) {
+    return Texts[language][id];
+}
