@@ -1,9 +1,11 @@
 // Owns the draw-and-poll loop the shop menus and the inventory menu share: the page is drawn
 // every frame, and the keys are polled once the redraw period is over (150 ms after opening or
-// a move, 200 ms after a select, at once otherwise), which paces held keys. Writes
+// a move, 200 ms after a select, at once otherwise), which paces held keys. While the game hides
+// the menu (pause menu, cutscene, switch, loading screen) it is neither drawn nor polled. Writes
 // highlightedLine.
 #include <cstdint>
 
+#include "game_busy.h"
 #include "host.h"
 #include "key_settings.h"
 #include "keys.h"
@@ -14,15 +16,54 @@
 constexpr std::uint32_t MovePeriodMs = 150;
 constexpr std::uint32_t SelectPeriodMs = 200;
 
+// Every menu key's record is cleared: what was pressed or let go while the menu was hidden is
+// not played once it is back.
+static void ForgetMenuKeys() {
+    const KeyBindings& k = keyBindings;
+    for (const int* keys : {k.menuSelect, k.menuUp, k.menuDown}) {
+        ClearKeyRecord(keys[0]);
+        ClearKeyRecord(keys[1]);
+    }
+    for (int key : k.menuClose) {
+        ClearKeyRecord(key);
+    }
+    ClearKeyRecord(MenuButton);
+}
+
+// Waits while the game hides the menu. False when the ped in control is no longer the one the
+// menu opened on (a switch, or a respawn meanwhile): the menu does not come back then.
+static bool WaitWhileHidden(Ped menuPed) {
+    do {
+        scriptWait(0);
+    } while (MenuHidden());
+    ForgetMenuKeys();
+    return PLAYER_PED_ID() == menuPed;
+}
+
+static void CloseMenu() {
+    PlayNavSound();
+    highlightedLine = 0; // so every menu opens on its first line
+    AutoSaveOnMenuClose();
+}
+
 void RunMenuLoop(MenuMember member, const std::string& title, const std::string* lines,
                  int lineCount, Player player, void (*selectLine)(int line)) {
+    const Ped menuPed = PLAYER_PED_ID();
     std::uint32_t period = MovePeriodMs;
     // Every frame the menu is open, from the one it opens in to the one it closes in, keeps the
     // game's own controls off our keys.
     DisableMenuControls();
     while (true) {
-        const std::uint32_t start = static_cast<std::uint32_t>(GetTickCount());
+        std::uint32_t start = static_cast<std::uint32_t>(GetTickCount());
         do {
+            if (MenuHidden()) {
+                if (!WaitWhileHidden(menuPed)) {
+                    CloseMenu();
+                    return;
+                }
+                start = static_cast<std::uint32_t>(GetTickCount());
+                period = MovePeriodMs;
+            }
             DrawMenuPage(member, title, lines, lineCount, highlightedLine);
             DrawSaveNotice();
             scriptWait(0);
@@ -45,13 +86,16 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
         const bool down = AnyKeyHeld(k.menuDown, 2) || (pad && MenuPadPressed(ControlFrontendDown));
 
         if (select) {
-            selectLine(highlightedLine);
+            // Nothing is bought or eaten with the phone out, the control off or the screen dark.
+            if (GameBusy(player)) {
+                PlayRefusalSound();
+            } else {
+                selectLine(highlightedLine);
+            }
             AutoSaveIfDue();
             period = SelectPeriodMs;
         } else if (back || IS_PLAYER_DEAD(player)) {
-            PlayNavSound();
-            highlightedLine = 0; // so every menu opens on its first line
-            AutoSaveOnMenuClose();
+            CloseMenu();
             return;
         } else if (up) {
             PlayNavSound();
