@@ -153,7 +153,13 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
         }
     }
     if (larderwick_ >= 0) {
-        const Menu menu = LarderwickMenu(nullptr);
+        Menu menu = LarderwickMenu(nullptr);
+        // A menu the game hides (pause menu, cutscene, switch, loading screen) is still open.
+        const GameStates& states = game_.world.states;
+        if (menu == Menu::None &&
+            (states.pauseMenu || states.cutscene || states.switching || states.loading)) {
+            menu = menu_;
+        }
         // A menu opens when another one (or none) was there before. The inventory menu away
         // for an item in hand comes back as the same menu.
         if (menu != Menu::None) {
