@@ -90,8 +90,7 @@ static void PassNight() {
 // the player over then); otherwise they come back with the fade in.
 static bool playerHeld = false;
 
-static void HoldPlayer(Ped ped, Player player) {
-    FREEZE_ENTITY_POSITION(ped, true);
+static void HoldPlayer(Player player) {
     SET_PLAYER_CONTROL(player, false, 0);
     SET_PLAYER_INVINCIBLE(player, true);
     playerHeld = true;
@@ -135,9 +134,10 @@ static bool AwaitFadedOut(Player player) {
 // rests before anything can be bought again.
 static void RunPaidAction(Ped ped, int price, bool restoresHealth, void (*passTime)()) {
     const Player player = PLAYER_ID();
-    HoldPlayer(ped, player);
+    FREEZE_ENTITY_POSITION(ped, true);
     promptVisible = false;
     Debit(price);
+    HoldPlayer(player);
     if (restoresHealth) {
         RestoreHealth(ped);
     }

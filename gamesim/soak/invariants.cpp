@@ -154,9 +154,10 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
     }
     if (larderwick_ >= 0) {
         Menu menu = LarderwickMenu(nullptr);
-        // A menu the game hides (pause menu, cutscene, switch, loading screen) is still open.
+        // A menu the game hides (pause menu, cutscene, switch, loading screen) is still open;
+        // one away for an item in hand is the consumption's, as ever.
         const GameStates& states = game_.world.states;
-        if (menu == Menu::None &&
+        if (menu == Menu::None && !consuming_ &&
             (states.pauseMenu || states.cutscene || states.switching || states.loading)) {
             menu = menu_;
         }
@@ -188,6 +189,8 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
         CheckServed();
     }
     CheckBlips();
+    CheckControlGivenBack();
+    CheckOffers();
     CheckRunning();
     const std::string leak = ModelLeftRequested(game_.world, larderwick_, supperwell_, consuming_);
     if (!leak.empty()) {

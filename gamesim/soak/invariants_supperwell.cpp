@@ -108,6 +108,9 @@ void InvariantChecker::SupperwellCall(const NativeCall& call) {
     if (call.hash == Hash_GET_PLAYER_WANTED_LEVEL) {
         PromptStepSaw();
     } else if (call.hash == Hash_SET_ENTITY_HEALTH) {
+        if (servedPrice_ == 0) {
+            CheckNotBusy("food was taken from the fridge", true, false);
+        }
         // The fridge restores health for nothing; a meal with its charge; a night never.
         if (servedPrice_ == NightPrice) {
             Break("Supperwell set the health during a night");
@@ -130,6 +133,9 @@ void InvariantChecker::SupperwellCall(const NativeCall& call) {
         }
         servedDateMoved_ = true;
     } else if (call.hash == Hash_SET_CLOCK_TIME) {
+        if (game_.world.fade != Fade::Out) {
+            Break("Supperwell set the clock with the screen not black");
+        }
         int hour = clock.hour, minute = clock.minute;
         if (servedPrice_ == MealPrice) {
             minute += 30;
