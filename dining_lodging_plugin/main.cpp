@@ -53,6 +53,9 @@ static void BlipToggleStep() {
         blipsApplied = false;
         blipsEnabled = !blipsEnabled;
         scriptWait(ToggleRestMs);
+        // What ActionStep saw before the rest is stale now: the game may have got busy
+        // meanwhile, so no prompt until the next tick has looked again.
+        promptVisible = false;
     }
     if (blipsApplied) {
         return;

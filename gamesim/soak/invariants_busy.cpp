@@ -47,16 +47,16 @@ void InvariantChecker::CheckControlGivenBack() {
     }
 }
 
-// A refusal shows no prompt: an offer ("Press E to ...") is never on screen while what it offers
-// would be refused. The fridge's offer stands during a mission; the stores' also while the ped
-// is busy. Supperwell's text left standing in a vehicle, where E does nothing, is no offer.
+// A refusal shows no prompt: no text of a place (its offer, or why it cannot serve) is on screen
+// while what it offers would be refused. The fridge's stands during a mission; the stores' also
+// while the ped is busy. Supperwell's text left standing in a vehicle, where E does nothing, is
+// no prompt.
 void InvariantChecker::CheckOffers() {
     const ScreenFrame& frame = game_.world.lastFrame;
     for (int plugin : {larderwick_, supperwell_}) {
         const std::string* text = plugin < 0 ? nullptr : StatusTextOf(frame, plugin);
         const bool supperwell = plugin == supperwell_;
-        if (!text || text->rfind("Press ", 0) != 0 ||
-            (supperwell && game_.world.player.inVehicle)) {
+        if (!text || text->empty() || (supperwell && game_.world.player.inVehicle)) {
             continue;
         }
         const bool fridge = text->find("fridge") != std::string::npos;
