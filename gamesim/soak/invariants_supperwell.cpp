@@ -133,9 +133,6 @@ void InvariantChecker::SupperwellCall(const NativeCall& call) {
         }
         servedDateMoved_ = true;
     } else if (call.hash == Hash_SET_CLOCK_TIME) {
-        if (game_.world.fade != Fade::Out) {
-            Break("Supperwell set the clock with the screen not black");
-        }
         int hour = clock.hour, minute = clock.minute;
         if (servedPrice_ == MealPrice) {
             minute += 30;
@@ -149,6 +146,8 @@ void InvariantChecker::SupperwellCall(const NativeCall& call) {
         const std::string set = ClockDigits(call.Int(0)) + ":" + ClockDigits(call.Int(1));
         if (servedPrice_ == 0) {
             Break("Supperwell set the clock to " + set + " with nothing paid for");
+        } else if (game_.world.fade != Fade::Out) {
+            Break("Supperwell set the clock with the screen not black");
         } else if (set != wanted || call.Int(2) != 0) {
             Break(std::string(servedPrice_ == MealPrice ? "a meal" : "a night") + " at " +
                   ClockDigits(clock.hour) + ":" + ClockDigits(clock.minute) + " set the clock to " +
