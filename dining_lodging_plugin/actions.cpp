@@ -96,20 +96,22 @@ static void HoldPlayer(Player player) {
     playerHeld = true;
 }
 
+static void GiveControlBack(Player player) {
+    SET_PLAYER_INVINCIBLE(player, false);
+    SET_PLAYER_CONTROL(player, true, 0);
+    playerHeld = false;
+}
+
 static void LetPlayerGo(Ped ped, Player player) {
     FREEZE_ENTITY_POSITION(ped, false);
     if (playerHeld) {
-        SET_PLAYER_INVINCIBLE(player, false);
-        SET_PLAYER_CONTROL(player, true, 0);
-        playerHeld = false;
+        GiveControlBack(player);
     }
 }
 
 static void LetGoOnDeathOrArrest(Player player) {
     if (playerHeld && (IS_PLAYER_DEAD(player) || IS_PLAYER_BEING_ARRESTED(player, false))) {
-        SET_PLAYER_INVINCIBLE(player, false);
-        SET_PLAYER_CONTROL(player, true, 0);
-        playerHeld = false;
+        GiveControlBack(player);
     }
 }
 
