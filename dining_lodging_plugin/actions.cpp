@@ -1,10 +1,13 @@
 // ActionStep: what the E key does at the place the player stands at on foot: a meal or a motel
-// night, paid and passed behind a fade with the player held still, or a free snack from the
-// fridge. Owns promptVisible and the latch that makes one press serve once; writes the cash, the
-// player's health and the clock and date.
+// night, paid and passed behind a fade with the player held still, out of control and unharmed,
+// or a free snack from the fridge; nothing while the game or the ped is busy, and no meal or
+// night during a mission. Owns promptVisible and the latch that makes one press serve once;
+// writes the cash, the player's health and the clock and date.
 #include "blip_chord.h"
 #include "cash_stat.h"
 #include "characters.h"
+#include "game_busy.h"
+#include "host.h"
 #include "key_settings.h"
 #include "keys.h"
 #include "log.h"
@@ -90,22 +93,72 @@ static void PassNight() {
     SET_CLOCK_TIME(hour, minute, 0);
 }
 
-// A meal or a night: the player is held still and the prompt hidden, the price taken, the screen
-// goes black while the time passes, then the player is let go, the screen comes back and the
-// step rests before anything can be bought again.
+// From the charge to the fade back in the player is held still, has no control and takes no
+// damage. A death or an arrest meanwhile gives control and damage back at once (the game takes
+// the player over then); otherwise they come back with the fade in.
+static bool playerHeld = false;
+
+static void HoldPlayer(Player player) {
+    SET_PLAYER_CONTROL(player, false, 0);
+    SET_PLAYER_INVINCIBLE(player, true);
+    playerHeld = true;
+}
+
+static void GiveControlBack(Player player) {
+    SET_PLAYER_INVINCIBLE(player, false);
+    SET_PLAYER_CONTROL(player, true, 0);
+    playerHeld = false;
+}
+
+static void LetPlayerGo(Ped ped, Player player) {
+    FREEZE_ENTITY_POSITION(ped, false);
+    if (playerHeld) {
+        GiveControlBack(player);
+    }
+}
+
+static void LetGoOnDeathOrArrest(Player player) {
+    if (playerHeld && (IS_PLAYER_DEAD(player) || IS_PLAYER_BEING_ARRESTED(player, false))) {
+        GiveControlBack(player);
+    }
+}
+
+// Waits for the screen to be black, at most a little longer than the fade itself takes. False
+// when it never went black: the game faded it back (a death, say), and no time passes.
+constexpr int FadeSlackMs = 1000;
+
+static bool AwaitFadedOut(Player player) {
+    const std::uint32_t start = static_cast<std::uint32_t>(GetTickCount());
+    while (!IS_SCREEN_FADED_OUT()) {
+        if (static_cast<std::uint32_t>(GetTickCount()) - start > FadeMs + FadeSlackMs) {
+            return false;
+        }
+        scriptWait(0);
+        BlipChordFrame();
+        LetGoOnDeathOrArrest(player);
+    }
+    return true;
+}
+
+// A meal or a night: the player is held and the prompt hidden, the price taken, the screen goes
+// black and only then the time passes; the player is let go, the screen comes back and the step
+// rests before anything can be bought again.
 static void RunPaidAction(Ped ped, int price, bool restoresHealth, void (*passTime)()) {
+    const Player player = PLAYER_ID();
     FREEZE_ENTITY_POSITION(ped, true);
     promptVisible = false;
     const int cash = Debit(price);
     LogLine(std::string(restoresHealth ? "a meal" : "a night") + " for $" + std::to_string(price) +
             ", paid by " + CharacterName(activeCharacter) + " with $" + std::to_string(cash));
+    HoldPlayer(player);
     if (restoresHealth) {
         RestoreHealth(ped);
     }
     DO_SCREEN_FADE_OUT(FadeMs);
-    WaitWatchingBlipChord(FadeMs);
-    passTime();
-    FREEZE_ENTITY_POSITION(ped, false);
+    if (AwaitFadedOut(player)) {
+        passTime();
+    }
+    LetPlayerGo(ped, player);
     DO_SCREEN_FADE_IN(FadeMs);
     WaitWatchingBlipChord(FadeMs);
     WaitWatchingBlipChord(CoolDownMs);
@@ -129,6 +182,13 @@ static void EatFromFridge(Ped ped) {
     WaitWatchingBlipChord(CoolDownMs);
 }
 
+// Near a place: whether it turns the player away now. A refusal shows no prompt. The game busy
+// refuses everything; the ped busy refuses eating and the time passing; a mission refuses a meal
+// and a night, not the fridge.
+static bool Refused(Ped ped, bool passesTime) {
+    return GameBusy(PLAYER_ID()) || PedBusy(ped) || (passesTime && OnMission());
+}
+
 void ActionStep() {
     // E is asked every tick, wherever the player is: a press left unasked (the horn in a car,
     // a key pressed far from any place) would otherwise still count on arriving at a place.
@@ -144,15 +204,22 @@ void ActionStep() {
         return; // whatever is on screen stays as it is
     }
 
-    if (AnyPlaceWithin(Restaurant, RestaurantRange)) {
+    const bool atRestaurant = AnyPlaceWithin(Restaurant, RestaurantRange);
+    const bool atFridge = !atRestaurant && AnyPlaceWithin(HomeFridge, FridgeRange);
+    const bool atMotel = !atRestaurant && !atFridge && AnyPlaceWithin(Motel, MotelActionRange);
+    if ((atRestaurant || atFridge || atMotel) && Refused(ped, !atFridge)) {
+        promptVisible = false;
+        // E pressed now is used up, also when it is still held once the game is free again.
+        interactLatched = interactLatched || eDown;
+    } else if (atRestaurant) {
         OfferPaidAction(ped, ePressed, MealPrice, true, PassMealTime);
-    } else if (AnyPlaceWithin(HomeFridge, FridgeRange)) {
+    } else if (atFridge) {
         promptVisible = true;
         if (ePressed) {
             interactLatched = true;
             EatFromFridge(ped);
         }
-    } else if (AnyPlaceWithin(Motel, MotelActionRange)) {
+    } else if (atMotel) {
         OfferPaidAction(ped, ePressed, MotelPrice, false, PassNight);
     } else {
         promptVisible = false;

@@ -54,6 +54,9 @@ static bool BlipChordDown() {
 static void FlipPlaceBlips() {
     blipsApplied = false;
     blipsEnabled = !blipsEnabled;
+    // What ActionStep saw before the flip's rest is stale after it: the game may have got busy
+    // meanwhile, so no prompt until the next tick has looked again.
+    promptVisible = false;
 }
 
 static void ApplyBlipChoice() {

@@ -35,7 +35,7 @@ constexpr std::size_t RowCount = sizeof Rows / sizeof Rows[0];
 // A perfect hash of the natives' hashes into 2048 buckets, found by the compiler: the
 // multiplier is the first of a fixed sequence under which no two natives share a bucket, so a
 // lookup is one multiplication, one bucket and one comparison.
-constexpr int BucketBits = 11;
+constexpr int BucketBits = 11; // room enough that a table of some 120 rows is found in a few tries
 constexpr std::size_t BucketCount = std::size_t{1} << BucketBits;
 constexpr std::uint8_t NoRow = 0xFF;
 static_assert(RowCount < NoRow, "bucket entries are bytes");

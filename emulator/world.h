@@ -137,6 +137,10 @@ struct PlayerState {
     int health = 200, maxHealth = 200;
     int wanted = 0;
     bool inVehicle = false, dead = false, arrested = false, frozen = false;
+    // The player's control (off in cutscenes, or taken by a script) and whether damage is off.
+    // controlTakenBy is the plug-in whose SET_PLAYER_CONTROL took it last, or -1.
+    bool control = true, invincible = false;
+    int controlTakenBy = -1;
     std::uint32_t weapon = 0xA2719263; // unarmed
     bool drunk = false;
     bool ambientAnims = true;
@@ -156,6 +160,26 @@ struct GameClock {
 
 enum class Fade { In, FadingOut, Out, FadingIn };
 
+// What the player's ped is doing, as the ped natives report it; one thing at a time here.
+enum class PedActivity {
+    None,
+    Ragdoll,
+    Falling,
+    Climbing,
+    Swimming,
+    Cover,
+    Combat,
+    Shooting,
+    Parachuting
+};
+
+// What the game itself is busy with, as a scenario sets it (natives_game_states.cpp answers).
+struct GameStates {
+    bool pauseMenu = false, cutscene = false, mission = false, switching = false;
+    bool phone = false, loading = false;
+    PedActivity activity = PedActivity::None;
+};
+
 struct World {
     PlayerState player;
     ControlPad controls;
@@ -163,6 +187,7 @@ struct World {
     GameClock clock;
     Fade fade = Fade::In;
     std::uint32_t fadeEndsAt = 0; // tick
+    GameStates states;
     // The screen the player has, in pixels (GET_SCREEN_RESOLUTION answers 1280 x 720 whatever it
     // is); its shape is what GET_ASPECT_RATIO answers.
     int screenWidth = 1280, screenHeight = 720;

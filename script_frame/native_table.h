@@ -137,6 +137,28 @@ static_assert(sizeof(Vector3) == 24, "a vector result spans three 8-byte slots")
       const char*, float, bool)                                                                    \
     X(CLEAR_PED_ALTERNATE_MOVEMENT_ANIM, 0xD8D19675ED5FBDCE, void, Ped, int, float)                \
     X(_SET_PED_IS_DRUNK, 0x95D2D383D5396B8A, void, Ped, bool)                                      \
+    /* what the game is busy with: menus, cutscenes, switches, the phone, the ped's doing */       \
+    X(GET_PAUSE_MENU_STATE, 0x272ACD84970869C5, int)                                               \
+    X(IS_PAUSE_MENU_ACTIVE, 0xB0034A223497FFCB, bool)                                              \
+    X(IS_CUTSCENE_PLAYING, 0xD3C2E180A40F031E, bool)                                               \
+    X(IS_PLAYER_SWITCH_IN_PROGRESS, 0xD9D2CFFF49FAB35F, bool)                                      \
+    X(GET_IS_LOADING_SCREEN_ACTIVE, 0x10D0A8F259E93EC9, bool)                                      \
+    X(GET_NUMBER_OF_THREADS_RUNNING_THE_SCRIPT_WITH_THIS_HASH, 0x2C83A9DA6BFFC4F9, int, Hash)      \
+    X(IS_PLAYER_CONTROL_ON, 0x49C32D60007AFA47, bool, Player)                                      \
+    X(IS_SCREEN_FADED_IN, 0x5A859503B0C08678, bool)                                                \
+    X(IS_SCREEN_FADED_OUT, 0xB16FCE9DDC7BA182, bool)                                               \
+    X(GET_MISSION_FLAG, 0xA33CDCCDA663159E, bool)                                                  \
+    X(IS_PED_RAGDOLL, 0x47E4E977581C5B55, bool, Ped)                                               \
+    X(IS_PED_FALLING, 0xFB92A102F1C4DFA3, bool, Ped)                                               \
+    X(IS_PED_CLIMBING, 0x53E8CB4F48BFE623, bool, Ped)                                              \
+    X(IS_PED_SWIMMING, 0x9DE327631295B4C2, bool, Ped)                                              \
+    X(IS_PED_IN_COVER, 0x60DFD0691A170B88, bool, Ped, bool)                                        \
+    X(IS_PED_IN_COMBAT, 0x4859F1FC66A6278E, bool, Ped, Ped)                                        \
+    X(IS_PED_IN_MELEE_COMBAT, 0x4E209B2C1EAD5159, bool, Ped)                                       \
+    X(IS_PED_SHOOTING, 0x34616828CD07F1A1, bool, Ped)                                              \
+    X(GET_PED_PARACHUTE_STATE, 0x79CFD9827CC979B6, int, Ped)                                       \
+    X(SET_PLAYER_CONTROL, 0x8D32347D6D4C40A2, void, Player, bool, int)                             \
+    X(SET_PLAYER_INVINCIBLE, 0x239528EACDC3E7DE, void, Player, bool)                               \
     /* clock */                                                                                    \
     X(GET_CLOCK_HOURS, 0x25223CA6B4D20B7F, int)                                                    \
     X(GET_CLOCK_MINUTES, 0x13D2B8ADD79640F2, int)                                                  \

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "blip_chord.h"
+#include "game_busy.h"
 #include "host.h"
 #include "key_settings.h"
 #include "keys.h"
@@ -135,8 +136,9 @@ static void ConsumeLine(int line) {
     // while the ped the menu opened on is still the one in control; after a switch (a new ped,
     // whoever it is) the unit would leave the counts on show while its effect went to a ped
     // nobody plays. A ped that is none of the three gets the refusal, as it does at a shop.
+    // Nor while the ped is busy with something of its own (falling, fighting, swimming...).
     if (PLAYER_PED_ID() != menuPed || menuCharacter == NoCharacter ||
-        menuCharacter != activeCharacter || activeCounts[line] < 1) {
+        menuCharacter != activeCharacter || activeCounts[line] < 1 || PedBusy(menuPed)) {
         PlayRefusalSound();
         return;
     }

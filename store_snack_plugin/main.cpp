@@ -1,12 +1,14 @@
 // Larderwick's script main: start-up once, then one pass of the per-tick steps per game frame.
 // Menus opened here run their own loops and return when they close; while one is open no other
 // step runs.
+#include "game_busy.h"
 #include "host.h"
 #include "key_settings.h"
 #include "keys.h"
 #include "larderwick.h"
 #include "log.h"
 #include "menu_buttons.h"
+#include "natives.h"
 #include "pad.h"
 #include "screen.h"
 
@@ -35,8 +37,10 @@ void PluginMain() {
         DrawStatusLine();
         DrawSaveNotice();
         padThisTick = PadInUse();
-        if (KeyJustReleased(MenuButton) ||
-            (padThisTick && PadComboJustPressed(padBindings.inventory))) {
+        // The press is used up either way: one made while the game is busy never opens the menu.
+        if ((KeyJustReleased(MenuButton) ||
+             (padThisTick && PadComboJustPressed(padBindings.inventory))) &&
+            !GameBusy(PLAYER_ID())) {
             PlayNavSound();
             LoadControlledInventory();
             RunInventoryMenu();

@@ -2,10 +2,12 @@
 // every frame, and the keys are polled once the redraw period is over (150 ms after opening or
 // a move, 200 ms after a select, at once otherwise), which paces held keys; presses made in
 // between are counted and each acted on at a poll of its own. The game's buttons for the menu's
-// keys show under it. Writes highlightedLine.
+// keys show under it. While the game hides the menu (pause menu, cutscene, switch, loading
+// screen) it is neither drawn nor polled. Writes highlightedLine.
 #include <cstdint>
 
 #include "blip_chord.h"
+#include "game_busy.h"
 #include "host.h"
 #include "key_names.h"
 #include "key_settings.h"
@@ -39,9 +41,43 @@ static int FillButtonSlots(MenuButtonSlot* slots, bool offersSave) {
     return 4;
 }
 
+// Every menu key's record is cleared: what was pressed or let go while the menu was hidden is
+// not played once it is back.
+static void ForgetMenuKeys() {
+    const KeyBindings& k = keyBindings;
+    for (const int* keys : {k.menuSelect, k.menuUp, k.menuDown}) {
+        ClearKeyRecord(keys[0]);
+        ClearKeyRecord(keys[1]);
+    }
+    for (int key : k.menuClose) {
+        ClearKeyRecord(key);
+    }
+    ClearKeyRecord(MenuButton);
+    ForgetKeyPresses();
+}
+
+// Waits while the game hides the menu. False when the ped in control is no longer the one the
+// menu opened on (a switch, or a respawn meanwhile): the menu does not come back then.
+static bool WaitWhileHidden(Ped menuPed) {
+    do {
+        scriptWait(0);
+        BlipChordFrame();
+    } while (MenuHidden());
+    ForgetMenuKeys();
+    return PLAYER_PED_ID() == menuPed;
+}
+
+static void CloseMenu() {
+    PlayNavSound();
+    highlightedLine = 0; // so every menu opens on its first line
+    AutoSaveOnMenuClose();
+    MenuButtonsClosed();
+}
+
 void RunMenuLoop(MenuMember member, const std::string& title, const std::string* lines,
                  const std::string* numbers, int lineCount, Player player,
                  void (*selectLine)(int line), bool offersSave) {
+    const Ped menuPed = PLAYER_PED_ID();
     MenuButtonSlot buttons[MostMenuButtonSlots];
     const int buttonCount = FillButtonSlots(buttons, offersSave);
     std::uint32_t period = MovePeriodMs;
@@ -51,8 +87,16 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
     // game's own controls off our keys.
     DisableMenuControls();
     while (true) {
-        const std::uint32_t start = static_cast<std::uint32_t>(GetTickCount());
+        std::uint32_t start = static_cast<std::uint32_t>(GetTickCount());
         do {
+            if (MenuHidden()) {
+                if (!WaitWhileHidden(menuPed)) {
+                    CloseMenu();
+                    return;
+                }
+                start = static_cast<std::uint32_t>(GetTickCount());
+                period = MovePeriodMs;
+            }
             DrawMenuPage(member, title, lines, numbers, NumberColumnRight(), lineCount,
                          highlightedLine);
             DrawMenuButtons(buttons, buttonCount);
@@ -83,16 +127,18 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
 
         if (select) {
             TakeAnyKeyPress(k.menuSelect, 2);
-            selectLine(highlightedLine);
+            // Nothing is bought or eaten with the phone out, the control off or the screen dark.
+            if (GameBusy(player)) {
+                PlayRefusalSound();
+            } else {
+                selectLine(highlightedLine);
+            }
             // Select pressed again while its eating went on kept it going: not a select of its own.
             ForgetAnyKeyPresses(k.menuSelect, 2);
             AutoSaveIfDue();
             period = SelectPeriodMs;
         } else if (back || IS_PLAYER_DEAD(player)) {
-            PlayNavSound();
-            highlightedLine = 0; // so every menu opens on its first line
-            AutoSaveOnMenuClose();
-            MenuButtonsClosed();
+            CloseMenu();
             return;
         } else if (up) {
             TakeAnyKeyPress(k.menuUp, 2);

@@ -1,7 +1,9 @@
 // Owns the nineteen stores: their table, the map blips and the Left Control + B chord that hides
 // or shows them (its rest in blip_chord.cpp), the ground markers, and the per-tick proximity test
-// that sets the StatusLine prompt and the two shop flags (shopOffered247, shopOfferedLiquor).
+// that sets the StatusLine prompt and the two shop flags (shopOffered247, shopOfferedLiquor);
+// no prompt while the game is busy.
 #include "blip_chord.h"
+#include "game_busy.h"
 #include "host.h"
 #include "key_settings.h"
 #include "keys.h"
@@ -90,7 +92,13 @@ void UpdateStores() {
             (StoreTable[i].kind == Store247 ? near247 : nearLiquor) = true;
         }
     }
-    if (near247) {
+    if ((near247 || nearLiquor) && GameBusy(player)) {
+        // No prompt while the game is busy, and E let go meanwhile is dropped, not kept for later.
+        shopOffered247 = false;
+        shopOfferedLiquor = false;
+        SetStatusLine("");
+        KeyJustReleased(keyBindings.interact);
+    } else if (near247) {
         OfferShop(wanted, &shopOffered247, &shopOfferedLiquor);
     } else if (nearLiquor) {
         OfferShop(wanted, &shopOfferedLiquor, &shopOffered247);

@@ -36,6 +36,24 @@ static bool ParseOnOff(const Args& a) {
     return a.OnOff(0);
 }
 
+// The command's own name says which state it sets.
+static bool ParseGameState(const Args& a) {
+    a.command->word = a.words[0].text;
+    return a.OnOff(0);
+}
+
+static bool ParsePedDoing(const Args& a) {
+    for (std::size_t i = 0; i < PedDoingNameCount; ++i) {
+        if (a[0] == PedDoingNames[i]) {
+            a.command->number[0] = static_cast<long long>(i);
+            return true;
+        }
+    }
+    return a.Fail("the ped does none, ragdoll, falling, climbing, swimming, cover, combat, "
+                  "shooting or parachuting, not \"" +
+                  a[0] + "\"");
+}
+
 static bool ParsePluginName(const Args& a) {
     return ParseName(a) && CheckPluginName(a[0], a.reason);
 }
@@ -300,6 +318,14 @@ static const CommandSyntax Commands[] = {
     {"vehicle", Op::Vehicle, 1, 1, ParseOnOff, false},
     {"dead", Op::Dead, 1, 1, ParseOnOff, false},
     {"arrested", Op::Arrested, 1, 1, ParseOnOff, false},
+    {"pausemenu", Op::GameState, 1, 1, ParseGameState, false},
+    {"cutscene", Op::GameState, 1, 1, ParseGameState, false},
+    {"mission", Op::GameState, 1, 1, ParseGameState, false},
+    {"switching", Op::GameState, 1, 1, ParseGameState, false},
+    {"phone", Op::GameState, 1, 1, ParseGameState, false},
+    {"control", Op::GameState, 1, 1, ParseGameState, false},
+    {"loading", Op::GameState, 1, 1, ParseGameState, false},
+    {"ped", Op::PedDoing, 1, 1, ParsePedDoing, false},
     {"clock", Op::Clock, 1, 1, ParseClock, false},
     {"date", Op::Date, 1, 1, ParseDate, false},
     {"assets", Op::Assets, 1, 1, ParseAssets, false},

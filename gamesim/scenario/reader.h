@@ -28,6 +28,8 @@ enum class Op {
     Vehicle,     // flag
     Dead,        // flag
     Arrested,    // flag
+    GameState,   // word: pausemenu, cutscene, mission, switching, phone, control or loading; flag
+    PedDoing,    // number[0]: what the ped does, as PedActivity counts it (0 none)
     Clock,       // number[0] hour, number[1] minute
     Date,        // number[0] year, number[1] month 1-12, number[2] day
     Assets,      // number[0]: frames, -1 never
@@ -50,6 +52,13 @@ enum class Op {
     Map,         // word: map name
     Invariants,  // flag: check the invariants after every frame
 };
+
+// What the player's ped does, as `ped` names it and the state document shows it, in the order
+// of the emulator's PedActivity.
+inline constexpr const char* PedDoingNames[] = {"none",     "ragdoll",  "falling",
+                                                "climbing", "swimming", "cover",
+                                                "combat",   "shooting", "parachuting"};
+inline constexpr std::size_t PedDoingNameCount = sizeof(PedDoingNames) / sizeof(PedDoingNames[0]);
 
 enum class Compare {
     Equal,

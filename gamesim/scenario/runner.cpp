@@ -67,6 +67,8 @@ int Perform(Play& play, const Command& c) {
     case Op::Vehicle:
     case Op::Dead:
     case Op::Arrested:
+    case Op::GameState:
+    case Op::PedDoing:
     case Op::Clock:
     case Op::Date:
     case Op::Assets:

@@ -1,7 +1,8 @@
 // The commands that set up the game and the world before or between runs: frame rate, boot time,
-// the character, where they stand, cash, health, wanted level, vehicle, death, arrest, clock and
-// date, asset delays, key repeat, the game's version and the screen. A character's cash goes by
-// its statistic, and a move to a place leaves the player facing the way they went.
+// the character, where they stand, cash, health, wanted level, vehicle, death, arrest, what the
+// game is busy with and what the ped does, clock and date, asset delays, key repeat, the game's
+// version and the screen. A character's cash goes by its statistic, and a move to a place leaves
+// the player facing the way they went.
 #include <cmath>
 #include <cstdint>
 
@@ -35,6 +36,25 @@ void StandAt(PlayerState& player, const TriggerPoint& point, const float* offset
     player.z = point.z + offset[2];
 }
 
+// The game taking the player's control is the same control a script takes: `control on` gives it
+// back whoever took it.
+void SetGameState(World& world, const std::string& name, bool on) {
+    GameStates& s = world.states;
+    bool* const flags[] = {&s.pauseMenu, &s.cutscene, &s.mission,
+                           &s.switching, &s.phone,    &s.loading};
+    const char* const names[] = {"pausemenu", "cutscene", "mission",
+                                 "switching", "phone",    "loading"};
+    for (std::size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i) {
+        if (name == names[i]) {
+            *flags[i] = on;
+        }
+    }
+    if (name == "control") {
+        world.player.control = on;
+        world.player.controlTakenBy = -1;
+    }
+}
+
 } // namespace
 
 void SetUp(Play& play, const Command& c) {
@@ -62,7 +82,10 @@ void SetUp(Play& play, const Command& c) {
         SetCash(world, n, static_cast<int>(c.number[1]));
         break;
     case Op::Health:
-        player.health = n;
+        // A fall in health is damage, which a player kept from harm does not take.
+        if (!player.invincible || n >= player.health) {
+            player.health = n;
+        }
         break;
     case Op::MaxHealth:
         player.maxHealth = n;
@@ -78,6 +101,12 @@ void SetUp(Play& play, const Command& c) {
         break;
     case Op::Arrested:
         player.arrested = c.flag;
+        break;
+    case Op::GameState:
+        SetGameState(world, c.word, c.flag);
+        break;
+    case Op::PedDoing:
+        world.states.activity = static_cast<PedActivity>(n);
         break;
     case Op::Clock:
         world.clock.hour = n;

@@ -285,6 +285,20 @@ Json ControlsObject(const Game& game) {
                 {"disabled", disabled}};
 }
 
+// What the game is busy with, what the ped does, and the player's control and protection.
+Json GameStatesObject(const World& world) {
+    const GameStates& s = world.states;
+    return Json{{"pause_menu", s.pauseMenu},
+                {"cutscene", s.cutscene},
+                {"mission", s.mission},
+                {"switching", s.switching},
+                {"phone", s.phone},
+                {"loading", s.loading},
+                {"ped", PedDoingNames[static_cast<std::size_t>(s.activity)]},
+                {"control", world.player.control},
+                {"invincible", world.player.invincible}};
+}
+
 // The document's parts in its order; `files` is the path a check looks up, or null for all.
 static Json StatePart(const Game& game, const std::string& name, const std::string* files) {
     const World& w = game.world;
@@ -326,6 +340,9 @@ static Json StatePart(const Game& game, const std::string& name, const std::stri
     }
     if (name == "controls") {
         return ControlsObject(game);
+    }
+    if (name == "game") {
+        return GameStatesObject(w);
     }
     return game.faults;
 }

@@ -18,6 +18,7 @@ Json CashObject(const World& world);
 Json ClockObject(const GameClock& clock);
 Json ScreenObject(const Game& game);
 Json ControlsObject(const Game& game);
+Json GameStatesObject(const World& world);
 Json BlipsArray(const Game& game);
 Json PropsArray(const Game& game);
 

@@ -152,7 +152,14 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
         }
     }
     if (larderwick_ >= 0) {
-        const Menu menu = LarderwickMenu(nullptr);
+        Menu menu = LarderwickMenu(nullptr);
+        // A menu the game hides (pause menu, cutscene, switch, loading screen) is still open;
+        // one away for an item in hand is the consumption's, as ever.
+        const GameStates& states = game_.world.states;
+        if (menu == Menu::None && !consuming_ &&
+            (states.pauseMenu || states.cutscene || states.switching || states.loading)) {
+            menu = menu_;
+        }
         // A menu opens when another one (or none) was there before. The inventory menu away
         // for an item in hand comes back as the same menu.
         if (menu != Menu::None) {
@@ -181,6 +188,8 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
         CheckServed();
     }
     CheckBlips();
+    CheckControlGivenBack();
+    CheckOffers();
     CheckRunning();
     const std::string leak = ModelLeftRequested(game_.world, larderwick_, supperwell_, consuming_);
     if (!leak.empty()) {

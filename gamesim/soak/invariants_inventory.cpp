@@ -53,12 +53,14 @@ void InvariantChecker::CashWritten(int plugin, int character, long long before, 
         return;
     }
     if (plugin == supperwell_) {
+        CheckNotBusy(who + " paid for a meal or a night", true, true);
         SupperwellCharged(who, character, price);
         return;
     }
     if (plugin != larderwick_) {
         return;
     }
+    CheckNotBusy(who + " paid for a purchase", false, false);
     int line = -1;
     const Menu menu = LarderwickMenu(&line);
     if (menu != Menu::Shop247 && menu != Menu::ShopLiquor) {
@@ -94,6 +96,7 @@ void InvariantChecker::CashWritten(int plugin, int character, long long before, 
 
 void InvariantChecker::Consumed(int line, int ped) {
     consuming_ = true;
+    CheckNotBusy("an item was eaten", true, false);
     if (line < 0 || line > 5) {
         Break("Larderwick consumed with no line highlighted");
         return;

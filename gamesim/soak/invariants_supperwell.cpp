@@ -108,6 +108,9 @@ void InvariantChecker::SupperwellCall(const NativeCall& call) {
     if (call.hash == Hash_GET_PLAYER_WANTED_LEVEL) {
         PromptStepSaw();
     } else if (call.hash == Hash_SET_ENTITY_HEALTH) {
+        if (servedPrice_ == 0) {
+            CheckNotBusy("food was taken from the fridge", true, false);
+        }
         // The fridge restores health for nothing; a meal with its charge; a night never.
         if (servedPrice_ == NightPrice) {
             Break("Supperwell set the health during a night");
@@ -143,6 +146,8 @@ void InvariantChecker::SupperwellCall(const NativeCall& call) {
         const std::string set = ClockDigits(call.Int(0)) + ":" + ClockDigits(call.Int(1));
         if (servedPrice_ == 0) {
             Break("Supperwell set the clock to " + set + " with nothing paid for");
+        } else if (game_.world.fade != Fade::Out) {
+            Break("Supperwell set the clock with the screen not black");
         } else if (set != wanted || call.Int(2) != 0) {
             Break(std::string(servedPrice_ == MealPrice ? "a meal" : "a night") + " at " +
                   ClockDigits(clock.hour) + ":" + ClockDigits(clock.minute) + " set the clock to " +

@@ -1,6 +1,7 @@
 // The soak's random player: a seeded generator of scenario commands (keys tapped and held,
-// chords, walks to and between the places, character switches, deaths, arrests, cash, clock,
-// assets and the settings file made read-only), drawn the same for a seed on every platform.
+// chords, walks to and between the places, character switches, deaths, arrests, what the game
+// is busy with, cash, clock, assets and the settings file made read-only), drawn the same for a
+// seed on every platform.
 #include "scenario/characters.h"
 #include "soak/session.h"
 
@@ -16,6 +17,20 @@ struct PlaceKind {
     int count;
 };
 const PlaceKind Places[] = {{"store", 19}, {"restaurant", 9}, {"fridge", 6}, {"motel", 7}};
+// What the game can be busy with: the command that starts it and the one that ends it. The
+// game's own states first, then a mission, then what the ped does.
+const char* const BusyStates[][2] = {
+    {"pausemenu on", "pausemenu off"}, {"cutscene on", "cutscene off"},
+    {"switching on", "switching off"}, {"phone on", "phone off"},
+    {"control off", "control on"},     {"loading on", "loading off"},
+    {"mission on", "mission off"},     {"ped ragdoll", "ped none"},
+    {"ped falling", "ped none"},       {"ped climbing", "ped none"},
+    {"ped swimming", "ped none"},      {"ped cover", "ped none"},
+    {"ped combat", "ped none"},        {"ped shooting", "ped none"},
+    {"ped parachuting", "ped none"}};
+constexpr int BusyStateCount = sizeof(BusyStates) / sizeof(BusyStates[0]);
+constexpr int MissionRow = 6;
+constexpr int FirstPedRow = 7;
 
 } // namespace
 
@@ -73,6 +88,29 @@ void SoakSession::SwitchNow(int percent) {
     }
 }
 
+// One of `count` busy states from row `first` starts; returns the command that ends it.
+const char* SoakSession::StartBusy(int first, int count) {
+    const auto& state = BusyStates[first + random_.Between(0, count - 1)];
+    Say(state[0]);
+    return state[1];
+}
+
+// Now and then the game busy for a while, a key or two pressed meanwhile; sometimes it ends in
+// the frame after a press.
+void SoakSession::BusyNow(int percent) {
+    if (!random_.Chance(percent)) {
+        return;
+    }
+    const char* end = StartBusy(0, BusyStateCount);
+    Run(random_.Between(1, 60));
+    if (random_.Chance(70)) {
+        static const char* const keys[] = {"E", "NUMPAD5", "RETURN", "NUMPAD0", "NUMPAD2"};
+        Tap(random_.Chance(25) ? menuKey_ : random_.Pick(keys));
+        Run(random_.Chance(40) ? 1 : random_.Between(1, 200));
+    }
+    Say(end);
+}
+
 void SoakSession::Become(const std::string& model) {
     model_ = model;
     Say("player " + model);
@@ -87,6 +125,7 @@ void SoakSession::ShopVisit() {
         Tap(random_.Chance(60) ? selectKey_ : random_.Pick(MenuKeys));
         Run(random_.Between(9, 20));
         SwitchNow(10);
+        BusyNow(8);
     }
     if (random_.Chance(70)) {
         Tap("NUMPAD0");
@@ -99,15 +138,28 @@ void SoakSession::PlaceVisit() {
     const PlaceKind& kind = random_.Pick(served);
     Say(std::string("at ") + kind.name + " " + std::to_string(random_.Between(1, kind.count)));
     Run(random_.Between(1, 30));
+    // Sometimes E comes while the game is busy, often on a mission.
+    const char* end = nullptr;
+    if (random_.Chance(30)) {
+        end = random_.Chance(40) ? StartBusy(MissionRow, 1) : StartBusy(0, BusyStateCount);
+        Run(random_.Between(1, 30));
+    }
     Tap(interactKey_);
     Run(random_.Between(1, 600));
+    if (end) {
+        Say(end);
+    }
 }
 
 void SoakSession::SnackVisit() {
     Tap(menuKey_);
     Run(random_.Between(9, 20));
+    // Sometimes the ped gets busy (a fall, a fight...) with the menu open.
+    const char* end =
+        random_.Chance(20) ? StartBusy(FirstPedRow, BusyStateCount - FirstPedRow) : nullptr;
     for (long long n = random_.Between(1, 5); n > 0 && !Done(); --n) {
         SwitchNow(8);
+        BusyNow(8);
         if (random_.Chance(40)) {
             Tap(selectKey_);
             Run(random_.Between(9, 400));
@@ -115,6 +167,9 @@ void SoakSession::SnackVisit() {
             Tap(random_.Pick(MenuKeys));
             Run(random_.Between(9, 20));
         }
+    }
+    if (end) {
+        Say(end);
     }
     if (random_.Chance(70)) {
         Tap(menuKey_);
@@ -198,6 +253,8 @@ void SoakSession::OneAction() {
         SnackVisit();
     } else if (roll <= 96) {
         PlaceVisit();
+    } else if (random_.Chance(50)) {
+        BusyNow(100);
     } else {
         Run(random_.Between(1, 900));
     }

@@ -70,6 +70,8 @@ class SoakSession {
     void AtPlace();
     void ShopVisit();
     void SwitchNow(int percent);
+    void BusyNow(int percent);
+    const char* StartBusy(int first, int count);
     void PlaceVisit();
     void Become(const std::string& model);
     void SnackVisit();

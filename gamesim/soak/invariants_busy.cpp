@@ -1,0 +1,68 @@
+// The invariant checker's view of what the game is busy with: nothing is bought, served or
+// eaten while the game is busy (the pause menu, a cutscene, a switch, the phone, the control off,
+// a loading screen, the screen not faded in); nothing eaten and no time skipped while the ped is
+// busy; no meal or night during a mission; and a meal's or a night's clock set only while the
+// screen is black.
+#include "game.h"
+#include "soak/invariants.h"
+#include "world.h"
+
+// Why the game is busy for what is starting now ("" when it is not): `ped` for what the ped's
+// doing stops too, `mission` for what a mission stops too.
+std::string InvariantChecker::BusyReason(bool ped, bool mission) const {
+    const World& w = game_.world;
+    const GameStates& s = w.states;
+    const char* reason = s.pauseMenu                              ? "the pause menu up"
+                         : s.cutscene                             ? "a cutscene playing"
+                         : s.switching                            ? "a character switch running"
+                         : s.phone                                ? "the phone out"
+                         : !w.player.control                      ? "the player's control off"
+                         : s.loading                              ? "a loading screen up"
+                         : w.fade != Fade::In                     ? "the screen not faded in"
+                         : ped && s.activity != PedActivity::None ? "the ped busy"
+                         : mission && s.mission                   ? "a mission running"
+                                                                  : "";
+    return reason;
+}
+
+void InvariantChecker::CheckNotBusy(const std::string& what, bool ped, bool mission) {
+    const std::string reason = BusyReason(ped, mission);
+    if (!reason.empty()) {
+        Break(what + " with " + reason);
+    }
+}
+
+// Control and damage taken by a plug-in come back by the time the screen is back, or at once on
+// a death or an arrest.
+void InvariantChecker::CheckControlGivenBack() {
+    const PlayerState& player = game_.world.player;
+    const bool screenBack = game_.world.fade == Fade::In;
+    const bool takenOver = player.dead || player.arrested;
+    if (player.invincible && (screenBack || takenOver)) {
+        Break(std::string("the player is left invincible") +
+              (takenOver ? " through a death or an arrest" : ""));
+    } else if (!player.control && player.controlTakenBy >= 0 && (screenBack || takenOver)) {
+        Break(std::string("the player is left without control") +
+              (takenOver ? " through a death or an arrest" : ""));
+    }
+}
+
+// A refusal shows no prompt: no text of a place (its offer, or why it cannot serve) is on screen
+// while what it offers would be refused. The fridge's stands during a mission; the stores' also
+// while the ped is busy. Supperwell's text left standing in a vehicle, where E does nothing, is
+// no prompt.
+void InvariantChecker::CheckOffers() {
+    const ScreenFrame& frame = game_.world.lastFrame;
+    for (int plugin : {larderwick_, supperwell_}) {
+        const std::string* text = plugin < 0 ? nullptr : StatusTextOf(frame, plugin);
+        const bool supperwell = plugin == supperwell_;
+        if (!text || text->empty() || (supperwell && game_.world.player.inVehicle)) {
+            continue;
+        }
+        const bool fridge = text->find("fridge") != std::string::npos;
+        const std::string reason = BusyReason(supperwell, supperwell && !fridge);
+        if (!reason.empty()) {
+            Break("\"" + *text + "\" is on screen with " + reason);
+        }
+    }
+}

@@ -1,0 +1,17 @@
+// What the game is busy with, asked of the game only where the answer decides something: near a
+// place, on a key press, while a menu is open. Nothing is remembered between asks.
+#pragma once
+
+#include "native_table.h"
+
+// The pause menu in any of its states, a cutscene, a character switch, a loading screen: an open
+// menu hides and takes no input while one of these holds.
+bool MenuHidden();
+// Any of the above, or the phone out, the player's control off, or the screen not faded in:
+// nothing is offered, sold, eaten or served.
+bool GameBusy(Player player);
+// The ped ragdolls, falls, climbs, swims, is in cover, fights, shoots or has a parachute out:
+// nothing is eaten and no time is skipped.
+bool PedBusy(Ped ped);
+// A mission is running: no meal and no night.
+bool OnMission();
