@@ -177,25 +177,13 @@ int CloseHandle(FileHandle handle) {
     return 0;
 }
 
-// The game directory as Wine names a Linux folder: drive Z: is the root.
 DWORD GetCurrentDirectoryA(DWORD size, char* buffer) {
     const CountedAsGame platformWork;
-    std::error_code error;
-    std::string path =
-        "Z:" + fs::absolute(currentGame != nullptr ? currentGame->GameDirectory() : ".", error)
-                   .lexically_normal()
-                   .string();
-    while (path.size() > 3 && path.back() == '/') {
-        path.pop_back();
-    }
-    for (char& c : path) {
-        c = c == '/' ? '\\' : c;
-    }
-    const DWORD length = static_cast<DWORD>(path.size());
+    const DWORD length = static_cast<DWORD>(std::strlen(EmulatedGameFolder));
     if (buffer == nullptr || size <= length) {
         return length + 1; // the room it needs, its end included
     }
-    std::memcpy(buffer, path.c_str(), length + 1);
+    std::memcpy(buffer, EmulatedGameFolder, length + 1);
     return length;
 }
 
