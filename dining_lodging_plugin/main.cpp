@@ -8,6 +8,7 @@
 #include "log.h"
 #include "natives.h"
 #include "pad.h"
+#include "settings_check.h"
 #include "supperwell.h"
 
 static Blip blipHandles[BlipPlaceCount];
@@ -89,6 +90,8 @@ void PluginMain() {
     LogLine(GetFileAttributesExA(".\\Supperwell.ini", 0, &found) != 0
                 ? "settings read from .\\Supperwell.ini, then .\\Larderwick.ini"
                 : "no .\\Supperwell.ini: settings read from .\\Larderwick.ini");
+    static const char* const Options[] = {"Controller"};
+    CheckSettingsFile(".\\Supperwell.ini", SettingsShape{Options, 1, nullptr, 0});
     LoadKeySettings(".\\Supperwell.ini", ".\\Larderwick.ini");
     ForgetPlaceDistances();
     CreatePlaceBlips();

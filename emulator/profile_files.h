@@ -16,6 +16,9 @@ std::string ProfileFileName(const char* path);
 // %LOCALAPPDATA% as the emulated Windows names it, and its folder in the game directory.
 inline constexpr const char* EmulatedLocalAppData = "C:\\Users\\Player\\AppData\\Local";
 inline constexpr const char* LocalAppDataFolder = "LocalAppData";
+// The game folder as the emulated Windows names it (the process's current directory): the same
+// in every run, whichever folder on disk holds the game, so two plays of a scenario match.
+inline constexpr const char* EmulatedGameFolder = "C:\\Games\\Grand Theft Auto V";
 
 // The file or folder a Windows path names in gameDir, found as Windows finds names (in any
 // case): its path on disk and its name relative to gameDir. False when it names none there.

@@ -26,6 +26,15 @@ struct FileCloser {
 // open for as long as the game runs.
 std::vector<std::unique_ptr<std::FILE, FileCloser>> openFiles;
 
+bool IsOpenFile(std::FILE* file) {
+    for (const auto& open : openFiles) {
+        if (open.get() == file) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A folder path the way Windows takes one, with or without its last backslash.
 std::string WithoutTrailingSeparator(const char* path) {
     std::string text = path != nullptr ? path : "";
@@ -105,17 +114,24 @@ int GetFileAttributesExA(const char* path, int infoLevel, FileAttributeData* dat
     return 1;
 }
 
-// Only what the plug-ins ask: a file made afresh for writing (CREATE_ALWAYS).
+// Only what the plug-ins ask: a file made afresh for writing (CREATE_ALWAYS), or an existing
+// one opened for reading (OPEN_EXISTING).
 FileHandle CreateFileA(const char* path, DWORD access, DWORD, void*, DWORD disposition, DWORD,
                        void*) {
     const CountedAsGame platformWork;
-    constexpr DWORD GenericWrite = 0x40000000, CreateAlways = 2;
+    constexpr DWORD GenericWrite = 0x40000000, GenericRead = 0x80000000, CreateAlways = 2,
+                    OpenExisting = 3;
     std::string diskPath;
-    if (access != GenericWrite || disposition != CreateAlways || !Find(path, &diskPath) ||
-        !MayWriteFile(diskPath)) {
+    std::error_code error;
+    const bool reading = access == GenericRead && disposition == OpenExisting;
+    if (!reading && (access != GenericWrite || disposition != CreateAlways)) {
         return InvalidFileHandle;
     }
-    std::FILE* file = std::fopen(diskPath.c_str(), "wb");
+    if (!Find(path, &diskPath) ||
+        (reading ? !fs::is_regular_file(diskPath, error) : !MayWriteFile(diskPath))) {
+        return InvalidFileHandle;
+    }
+    std::FILE* file = std::fopen(diskPath.c_str(), reading ? "rb" : "wb");
     if (file == nullptr) {
         return InvalidFileHandle;
     }
@@ -126,11 +142,7 @@ FileHandle CreateFileA(const char* path, DWORD access, DWORD, void*, DWORD dispo
 int WriteFile(FileHandle handle, const void* bytes, DWORD count, DWORD* written, void*) {
     const CountedAsGame platformWork;
     std::FILE* file = static_cast<std::FILE*>(handle);
-    bool known = false;
-    for (const auto& open : openFiles) {
-        known = known || open.get() == file;
-    }
-    if (!known) {
+    if (!IsOpenFile(file)) {
         return 0;
     }
     const std::size_t done = std::fwrite(bytes, 1, count, file);
@@ -141,25 +153,37 @@ int WriteFile(FileHandle handle, const void* bytes, DWORD count, DWORD* written,
     return done == count ? 1 : 0;
 }
 
-// The game directory as Wine names a Linux folder: drive Z: is the root.
+int ReadFile(FileHandle handle, void* bytes, DWORD count, DWORD* read, void*) {
+    const CountedAsGame platformWork;
+    std::FILE* file = static_cast<std::FILE*>(handle);
+    if (!IsOpenFile(file)) {
+        return 0;
+    }
+    const std::size_t done = std::fread(bytes, 1, count, file);
+    if (read != nullptr) {
+        *read = static_cast<DWORD>(done);
+    }
+    return std::ferror(file) ? 0 : 1;
+}
+
+int CloseHandle(FileHandle handle) {
+    const CountedAsGame platformWork;
+    for (auto open = openFiles.begin(); open != openFiles.end(); ++open) {
+        if (open->get() == handle) {
+            openFiles.erase(open); // closes it
+            return 1;
+        }
+    }
+    return 0;
+}
+
 DWORD GetCurrentDirectoryA(DWORD size, char* buffer) {
     const CountedAsGame platformWork;
-    std::error_code error;
-    std::string path =
-        "Z:" + fs::absolute(currentGame != nullptr ? currentGame->GameDirectory() : ".", error)
-                   .lexically_normal()
-                   .string();
-    while (path.size() > 3 && path.back() == '/') {
-        path.pop_back();
-    }
-    for (char& c : path) {
-        c = c == '/' ? '\\' : c;
-    }
-    const DWORD length = static_cast<DWORD>(path.size());
+    const DWORD length = static_cast<DWORD>(std::strlen(EmulatedGameFolder));
     if (buffer == nullptr || size <= length) {
         return length + 1; // the room it needs, its end included
     }
-    std::memcpy(buffer, path.c_str(), length + 1);
+    std::memcpy(buffer, EmulatedGameFolder, length + 1);
     return length;
 }
 

@@ -88,6 +88,9 @@ LW_IMPORT int WriteFile(FileHandle file, const void* bytes, DWORD count, DWORD* 
                         void* overlapped);
 // A save into the game folder retires the per-user copy, so that one existing is the later save.
 LW_IMPORT int DeleteFileA(const char* path);
+// A settings file read whole, to tell the player of a hand edit's mistakes by line.
+LW_IMPORT int ReadFile(FileHandle file, void* bytes, DWORD count, DWORD* read, void* overlapped);
+LW_IMPORT int CloseHandle(FileHandle handle);
 // The log: the previous session's kept, and when and where this one started.
 LW_IMPORT int MoveFileExA(const char* from, const char* to, DWORD flags);
 LW_IMPORT void GetLocalTime(LocalTime* time);

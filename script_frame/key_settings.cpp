@@ -10,6 +10,7 @@
 #include "keys.h"
 #include "log.h"
 #include "screen.h"
+#include "settings_check.h"
 
 KeyBindings keyBindings = {
     VkE,
@@ -69,6 +70,15 @@ static const KeySettingRow KeySettingRows[] = {
     {"PadBlipsHold", &padBindings.blips.held, true},
     {"PadBlipsPress", &padBindings.blips.pressed, true},
 };
+
+bool IsKeySettingName(const std::string& name) {
+    for (const KeySettingRow& row : KeySettingRows) {
+        if (SameSettingName(name, row.name)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 static int ControlOfSetting(const std::string& text) {
     if (text.empty() || text.size() > 3) {

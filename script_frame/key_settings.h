@@ -39,6 +39,9 @@ extern bool controllerMode; // [Options] Controller=1
 // was taken, with the file it came from when there are two.
 void LoadKeySettings(const char* path, const char* fallbackPath = nullptr);
 
+// Whether a [Keys] name is one of the keys above, in any case.
+bool IsKeySettingName(const std::string& name);
+
 // An on/off setting of [Options]: yes/no, true/false, on/off and 1/0, in any case.
 enum SwitchSetting { SwitchUnset = -1, SwitchOff = 0, SwitchOn = 1, SwitchNeither = 2 };
 SwitchSetting SwitchOfSetting(const std::string& text);

@@ -53,7 +53,7 @@ static void LogStartLine() {
     GetLocalTime(&now);
     char folder[260] = {};
     const DWORD length = GetCurrentDirectoryA(sizeof folder, folder);
-    char line[320];
+    char line[400]; // room for the longest folder path and every field at its widest
     std::snprintf(line, sizeof line,
                   "started %04u-%02u-%02u %02u:%02u:%02u local time, game folder %s", now.year,
                   now.month, now.day, now.hour, now.minute, now.second,

@@ -12,6 +12,7 @@
 #include "larderwick.h"
 #include "log.h"
 #include "pad.h"
+#include "settings_check.h"
 #include "user_folder.h"
 
 int MenuButton = VkN;
@@ -57,15 +58,15 @@ std::string CountsText() {
         text += text.empty() ? "" : ", ";
         text += section.name;
         for (int character = 0; character < CharacterCount; ++character) {
-            text += " " + std::to_string(storedCounts[character][section.item]);
+            text += ' ';
+            text += std::to_string(storedCounts[character][section.item]);
         }
     }
     return text + " (Michael Franklin Trevor)";
 }
 
 // Every count is logged once when it lies outside what play can make; the plug-in keeps it.
-static void LogSettings(const std::string& countsShownName, SwitchSetting autoSaveSetting,
-                        const std::string& autoSaveText) {
+static void LogSettings(const std::string& countsShownName) {
     std::uint64_t lastWrite = 0;
     const bool settingsFileFound = FileLastWrite(readPath, &lastWrite);
     LogLine((settingsFileFound ? std::string("settings read from ") + readPath
@@ -78,11 +79,6 @@ static void LogSettings(const std::string& countsShownName, SwitchSetting autoSa
     if (ScreenType != 1 && ScreenType != 2) {
         LogLine("ScreenType " + std::to_string(ScreenType) +
                 " is neither 1 nor 2: the long captions are shown");
-    }
-    if (autoSaveSetting == SwitchNeither) {
-        LogLine("AutoSave=" + autoSaveText +
-                " is neither on nor off (1/0, yes/no, true/false, on/off): the counts are saved "
-                "with Left Control + E only");
     }
     if (countsShownName == readPath && !settingsFileFound) {
         LogLine("no counts saved yet: " + CountsText());
@@ -123,13 +119,35 @@ static int ReadMenuButton() {
     return code;
 }
 
+// A count past the integer range would be read cut to 32 bits, and the next save would write
+// that number, one the player never typed: it is taken as the nearest count play can make.
+static void MendCountsPastRange(const std::vector<CountPastRange>& pastRange) {
+    for (const CountPastRange& count : pastRange) {
+        for (const InventorySection& section : ReadOrder) {
+            for (int character = 0; character < CharacterCount; ++character) {
+                if (SameSettingName(count.section, section.name) &&
+                    SameSettingName(count.key, CharacterKeys[character])) {
+                    storedCounts[character][section.item] = count.negative ? 0 : MostUnitsHeld;
+                }
+            }
+        }
+    }
+}
+
 void LoadSettings() {
+    static const char* const Options[] = {"MenuButton", "ScreenType", "AutoSave", "Controller"};
+    static const char* const Sections[] = {"PnQ", "Ego", "Met", "Eco", "Smo", "Pis"};
+    const std::vector<CountPastRange> pastRange =
+        CheckSettingsFile(readPath, SettingsShape{Options, 4, Sections, 6});
     const std::string countsFile = CountsFile();
     for (const InventorySection& section : ReadOrder) {
         for (int character = 0; character < CharacterCount; ++character) {
             storedCounts[character][section.item] = static_cast<int>(GetPrivateProfileIntA(
                 section.name, CharacterKeys[character], 0, countsFile.c_str()));
         }
+    }
+    if (countsFile == readPath) {
+        MendCountsPastRange(pastRange);
     }
     MenuButton = ReadMenuButton();
     ScreenType = static_cast<int>(GetPrivateProfileIntA("Options", "ScreenType", 1, readPath));
@@ -139,8 +157,7 @@ void LoadSettings() {
         ReadSwitchSetting("AutoSave", readPath, nullptr, &autoSaveText, &source);
     autoSaveOn = autoSaveSetting == SwitchOn;
     LogSettings(countsFile == readPath ? std::string(readPath)
-                                       : UserFolderShownName("Larderwick", "Larderwick.ini"),
-                autoSaveSetting, autoSaveText);
+                                       : UserFolderShownName("Larderwick", "Larderwick.ini"));
     LoadKeySettings(readPath);
 }
 

@@ -21,15 +21,40 @@ InvariantChecker::~InvariantChecker() {
     game_.SetCallObserver(nullptr);
 }
 
+// A count as Larderwick starts with it. A plain whole number past the integer range in the game
+// folder's file is taken as 10 (or 0 below zero), never cut to 32 bits as Windows reads it.
+static int StartingCount(const std::string& text, const char* section, const char* key,
+                         bool gameFolderFile) {
+    const std::string value = ProfileReadString(text, section, key, "");
+    const std::size_t digits = !value.empty() && (value[0] == '-' || value[0] == '+') ? 1 : 0;
+    bool plain = value.size() > digits;
+    for (std::size_t i = digits; i < value.size(); ++i) {
+        plain = plain && value[i] >= '0' && value[i] <= '9';
+    }
+    if (gameFolderFile && plain) {
+        const std::size_t first = value.find_first_not_of('0', digits);
+        const std::string magnitude = first == std::string::npos ? "0" : value.substr(first);
+        const std::string limit = value[0] == '-' ? "2147483648" : "2147483647";
+        if (magnitude.size() > limit.size() ||
+            (magnitude.size() == limit.size() && magnitude > limit)) {
+            return value[0] == '-' ? 0 : 10;
+        }
+    }
+    return ProfileReadInt(text, section, key, 0);
+}
+
 void InvariantChecker::PluginsLoaded() {
     larderwick_ = game_.PluginIndexByName("Larderwick");
     supperwell_ = game_.PluginIndexByName("Supperwell");
     TakeFileSnapshot();
     // The counts Larderwick starts with: the file it reads them from, found as Windows finds it.
-    const std::string& text = fileTexts_[LowerCaseName(StartingSaveFile(game_.GameDirectory()))];
+    const std::string startingFile = StartingSaveFile(game_.GameDirectory());
+    const std::string& text = fileTexts_[LowerCaseName(startingFile)];
+    const bool gameFolderFile = startingFile.find('/') == std::string::npos;
     for (int item = 0; item < 6; ++item) {
         for (int c = 0; c < 3; ++c) {
-            counts_[c][item] = ProfileReadInt(text, Items[item].section, Characters[c].title, 0);
+            counts_[c][item] =
+                StartingCount(text, Items[item].section, Characters[c].title, gameFolderFile);
         }
     }
     countsKnown_ = larderwick_ >= 0;

@@ -64,7 +64,7 @@ endif()
 
 set(ownAllowed_kernel32.dll GetTickCount GetPrivateProfileIntA GetPrivateProfileStringA
     WritePrivateProfileStringA GetEnvironmentVariableA CreateDirectoryA GetFileAttributesExA
-    CreateFileA WriteFile DeleteFileA MoveFileExA GetLocalTime GetCurrentDirectoryA)
+    CreateFileA WriteFile DeleteFileA MoveFileExA GetLocalTime GetCurrentDirectoryA ReadFile CloseHandle)
 set(ownAllowed_user32.dll GetAsyncKeyState)
 set(ownAllowed_msvcrt.dll "")
 set(ownAllowed_scripthookv.dll ${hostNames})
