@@ -80,7 +80,9 @@ static bool ParseCount(const std::string& text, std::uint64_t* value) {
 static int Soak(int argc, char** argv) {
     SoakOptions options;
     options.pluginDirectory = ExecutableDirectory();
-    options.outDirectory = ".";
+    // Filled rather than copied: MinGW's GCC 12 at -O3 sees an overlap that cannot happen in
+    // the copy of ".".
+    options.outDirectory.assign(1, '.');
     for (int i = 2; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--keep" || word == "--autosave" || word == "--controls") {

@@ -108,6 +108,11 @@ std::string AnswerText(const HttpAnswer& answer, const HeaderList& always, bool 
                        "\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\n";
     if (close) {
         text += "Connection: close\r\n";
+    } else {
+        // How long an idle connection stays open, so that a client does not send its next
+        // request on one the server is closing (HeadTime, in seconds).
+        text += "Keep-Alive: timeout=" +
+                std::to_string(std::chrono::seconds(http_bounds::HeadTime).count()) + "\r\n";
     }
     AddHeaders(text, always);
     AddHeaders(text, answer.headers);
@@ -274,18 +279,19 @@ void Connection::Refuse(const HttpAnswer& answer) {
 
 // Reads and drops what the client still sends after a refusal, until it closes or DrainTime.
 void Connection::Drain() {
-    auto scratch = std::make_shared<std::array<char, 16384>>();
-    socket_.async_read_some(asio::buffer(*scratch), [self = shared_from_this(), scratch](
-                                                        beast::error_code error, std::size_t) {
-        if (self->closed_) {
-            return;
-        }
-        if (error) {
-            self->Close();
-            return;
-        }
-        self->Drain();
-    });
+    // Read into the connection's own buffer, never committed: the same memory every time.
+    buffer_.consume(buffer_.size());
+    socket_.async_read_some(buffer_.prepare(16384),
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                if (self->closed_) {
+                                    return;
+                                }
+                                if (error) {
+                                    self->Close();
+                                    return;
+                                }
+                                self->Drain();
+                            });
 }
 
 void Connection::StartStream() {

@@ -7,6 +7,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -85,6 +86,7 @@ struct HttpServer::Parts {
     std::map<std::uint64_t, std::shared_ptr<Connection>> connections; // oldest first
     std::uint64_t nextNumber = 0;
     GameWorkers workers;
+    std::atomic<bool> feedWaiting{false};
     std::thread ioThread, pumpThread;
 };
 

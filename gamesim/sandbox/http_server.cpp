@@ -182,7 +182,14 @@ void HttpServer::Parts::Pump() {
     std::string message;
     while (!game.Stopping()) {
         const bool fresh = game.NextMessage(&own, &message, std::chrono::seconds(1));
-        asio::post(io, [this, fresh] { Feed(fresh); });
+        // One hand-over waiting at a time: a server thread slower than the frames (a busy machine)
+        // skips frames rather than fall ever further behind its connections.
+        if (!feedWaiting.exchange(true)) {
+            asio::post(io, [this, fresh] {
+                feedWaiting = false;
+                Feed(fresh);
+            });
+        }
     }
 }
 

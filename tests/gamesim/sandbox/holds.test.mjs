@@ -46,7 +46,9 @@ const residentMiB = (server) =>
   Number(/VmRSS:\s+(\d+) kB/.exec(readFileSync(`/proc/${server.child.pid}/status`, "utf8"))[1]) / 1024;
 
 // Writes `head`, then `total` bytes made by `piece(size)` a MiB at a time, for as long as the server
-// reads them; resolves with what it answered once it closes the connection (or 15 s pass).
+// reads them and has not answered with the end of the connection, as a client that reads its
+// answer stops; resolves with what it answered and how much was sent once the server closes the
+// connection (or 15 s pass).
 function flood(server, head, piece, total) {
   const { hostname, port } = new URL(server.address);
   return new Promise((resolve) => {
@@ -60,10 +62,11 @@ function flood(server, head, piece, total) {
       ended = true;
       clearTimeout(timer);
       socket.destroy();
-      resolve(answer);
+      resolve({ answer, sent });
     };
+    const closing = () => /\r\nConnection: close\r\n/.test(answer);
     const more = () => {
-      while (!ended && sent < total) {
+      while (!ended && !closing() && sent < total) {
         const size = Math.min(1 << 20, total - sent);
         sent += size;
         if (!socket.write(piece(size))) return socket.once("drain", more);
@@ -195,8 +198,14 @@ describe("gamesim serve holds its memory", () => {
          96 << 20, [413]],
       ];
       for (const [what, head, piece, bytes, answered] of cases) {
-        const answer = await flood(server, head, piece, bytes);
-        assert.deepEqual(statuses(answer), answered, `${what}: ${answer.slice(0, 300)}`);
+        // A MiB past the bound is answered at once, and the connection closed.
+        const small = await flood(server, head, piece, 1 << 20);
+        assert.deepEqual(statuses(small.answer), answered, `${what}: ${small.answer.slice(0, 300)}`);
+        // The whole flood: the server closes the connection long before its end, having kept
+        // none of it (the answer may be lost to the reset of a client still sending).
+        const { answer, sent } = await flood(server, head, piece, bytes);
+        assert.ok(answer === "" || statuses(answer).at(-1) === answered.at(-1), `${what}: ${answer.slice(0, 300)}`);
+        assert.ok(sent < bytes, `${what}: the connection stayed open for all ${sent} bytes`);
         const grown = residentMiB(server) - before;
         assert.ok(grown < 24, `${what}: the server grew by ${grown.toFixed(1)} MiB`);
       }
