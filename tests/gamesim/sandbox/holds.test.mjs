@@ -56,13 +56,14 @@ function flood(server, head, piece, total) {
     let answer = "";
     let sent = 0;
     let ended = false;
-    const timer = setTimeout(() => finish(), 15000);
-    const finish = () => {
+    const timer = setTimeout(() => finish(false), 15000);
+    // closed: the server ended the connection, rather than the time running out.
+    const finish = (closed) => {
       if (ended) return;
       ended = true;
       clearTimeout(timer);
       socket.destroy();
-      resolve({ answer, sent });
+      resolve({ answer, sent, closed });
     };
     const closing = () => /\r\nConnection: close\r\n/.test(answer);
     const more = () => {
@@ -74,7 +75,7 @@ function flood(server, head, piece, total) {
     };
     socket.on("data", (d) => (answer += d));
     socket.on("error", () => {}); // a reset once the server has closed: expected
-    socket.on("close", finish);
+    socket.on("close", () => finish(true));
     socket.on("connect", () => {
       socket.write(head);
       more();
@@ -201,11 +202,12 @@ describe("gamesim serve holds its memory", () => {
         // A MiB past the bound is answered at once, and the connection closed.
         const small = await flood(server, head, piece, 1 << 20);
         assert.deepEqual(statuses(small.answer), answered, `${what}: ${small.answer.slice(0, 300)}`);
-        // The whole flood: the server closes the connection long before its end, having kept
-        // none of it (the answer may be lost to the reset of a client still sending).
-        const { answer, sent } = await flood(server, head, piece, bytes);
+        // The whole flood: the server closes the connection, having kept none of it (the answer
+        // may be lost to the reset of a client still sending). How much of the flood the socket
+        // took before the close depends on the machine's speed, so only the close is asked.
+        const { answer, closed } = await flood(server, head, piece, bytes);
         assert.ok(answer === "" || statuses(answer).at(-1) === answered.at(-1), `${what}: ${answer.slice(0, 300)}`);
-        assert.ok(sent < bytes, `${what}: the connection stayed open for all ${sent} bytes`);
+        assert.ok(closed, `${what}: the connection was still open after 15 s`);
         const grown = residentMiB(server) - before;
         assert.ok(grown < 24, `${what}: the server grew by ${grown.toFixed(1)} MiB`);
       }
