@@ -6,6 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
+# Builds are shared between runs through ccache: a fresh clone in another folder hits the same
+# cache, since paths are taken relative to the clone and the working folder is left out of the
+# hash. Only the first run on a machine compiles everything.
+if command -v ccache >/dev/null; then
+    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+fi
+
 for preset in linux linux-asan; do
     echo "=== $preset"
     cmake --preset "$preset" >/dev/null
