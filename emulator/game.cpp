@@ -94,6 +94,28 @@ void Game::RegisterScript(ModuleHandle module, ScriptMainFn main) {
     plugin->fibre = std::make_unique<Fibre>(ScriptEntry, plugin);
 }
 
+void Game::RestartScripts() {
+    for (auto& p : plugins_) {
+        if (p->scriptMain == nullptr || !p->fibre) {
+            continue;
+        }
+        p->fibre = std::make_unique<Fibre>(ScriptEntry, p.get());
+        p->started = false;
+        p->waiting = false;
+        p->returned = false;
+    }
+    Event("ScriptHookV restarts the scripts");
+}
+
+void Game::ClosePauseMenu() {
+    GameStates& states = world.states;
+    if (states.pauseMenu && pauseStopsScripts_) {
+        states.pauseMenuClosing = true;
+        states.pauseMenuClosedAt = now_ + PauseMenuClosingMs;
+    }
+    states.pauseMenu = false;
+}
+
 void Game::UnregisterScript(ScriptMainFn main) {
     for (auto& p : plugins_) {
         if (p->scriptMain == main) {

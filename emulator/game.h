@@ -62,6 +62,17 @@ class Game {
     void SetGameVersion(int version) { gameVersion_ = version; }
     int GameVersion() const { return gameVersion_; }
     void SetGameDirectory(const std::string& dir) { gameDir_ = dir; }
+    // The other reading of the pause menu: every script stands still while it is up, and a
+    // closed pause menu shuts down for PauseMenuClosingMs, its state not yet 0, as scripts run
+    // again. Off by default: scripts run on under the pause menu.
+    void SetPauseStopsScripts(bool on) { pauseStopsScripts_ = on; }
+    bool PauseStopsScripts() const { return pauseStopsScripts_; }
+    static constexpr std::uint32_t PauseMenuClosingMs = 250;
+    void ClosePauseMenu();
+    // ScriptHookV starting every script again, as it does when the game loads a session: each
+    // fibre is dropped where it waits and the script main starts afresh at the next frame. The
+    // libraries stay loaded, so their globals hold what the last run left.
+    void RestartScripts();
     const std::string& GameDirectory() const { return gameDir_; }
 
     // Plug-in loading: registrations made between Begin and End belong to that plug-in.
@@ -160,6 +171,7 @@ class Game {
     int assetDelay_ = 2;
     bool keyRepeat_ = true;
     int gameVersion_ = 1001;
+    bool pauseStopsScripts_ = false;
     std::string gameDir_ = ".";
     std::uint64_t frame_ = 0;
     std::uint32_t now_ = 60000;

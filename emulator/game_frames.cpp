@@ -36,6 +36,9 @@ void Game::RunOneFrame() {
         if (p->scriptMain == nullptr || p->returned || !p->fibre) {
             continue;
         }
+        if (pauseStopsScripts_ && world.states.pauseMenu) {
+            continue;
+        }
         // scriptWait(0) returns at the next frame, scriptWait(n) at the first frame n ms later.
         const bool ready =
             !p->started || !p->waiting || (k > p->waitFrame && tick - p->waitStart >= p->waitMs);
@@ -98,6 +101,10 @@ void Game::EndFrame(std::uint32_t tick, std::uint32_t nextTick) {
     PlayerState& player = world.player;
     if (!player.anim.empty() && static_cast<std::int32_t>(tick - player.animEndsAt) >= 0) {
         player.anim.clear();
+    }
+    if (world.states.pauseMenuClosing &&
+        static_cast<std::int32_t>(tick - world.states.pauseMenuClosedAt) >= 0) {
+        world.states.pauseMenuClosing = false;
     }
     if ((world.fade == Fade::FadingOut || world.fade == Fade::FadingIn) &&
         static_cast<std::int32_t>(tick - world.fadeEndsAt) >= 0) {

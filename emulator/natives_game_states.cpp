@@ -6,8 +6,8 @@
 
 namespace {
 
-// The pause menu's state while it is up and ready; 0 while it is closed.
-constexpr int PauseMenuReady = 15;
+// The pause menu's state while it is up and ready, and while it shuts down; 0 while it is closed.
+constexpr int PauseMenuReady = 15, PauseMenuShuttingDown = 30;
 // The phone's script: while a thread of it runs, the phone is out.
 constexpr std::uint32_t PhoneScriptHash = 0xD30D3AEF; // "cellphone_flashhand"
 constexpr int ParachuteNone = -1, ParachuteOpen = 2;
@@ -19,7 +19,8 @@ bool PedDoing(const NativeCall& call, PedActivity activity) {
 } // namespace
 
 void Native_GET_PAUSE_MENU_STATE(const NativeCall& call) {
-    call.ReturnInt(W().states.pauseMenu ? PauseMenuReady : 0);
+    const GameStates& s = W().states;
+    call.ReturnInt(s.pauseMenu ? PauseMenuReady : s.pauseMenuClosing ? PauseMenuShuttingDown : 0);
 }
 
 void Native_IS_PAUSE_MENU_ACTIVE(const NativeCall& call) {

@@ -178,6 +178,10 @@ struct GameStates {
     bool pauseMenu = false, cutscene = false, mission = false, switching = false;
     bool phone = false, loading = false;
     PedActivity activity = PedActivity::None;
+    // With scripts stopped under the pause menu (Game::SetPauseStopsScripts), a closed pause
+    // menu shuts down first, until this tick: its state is not 0 yet scripts run again.
+    bool pauseMenuClosing = false;
+    std::uint32_t pauseMenuClosedAt = 0;
 };
 
 struct World {

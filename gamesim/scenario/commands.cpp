@@ -42,6 +42,17 @@ static bool ParseGameState(const Args& a) {
     return a.OnOff(0);
 }
 
+static bool ParseScripts(const Args& a) {
+    a.command->word = a[0];
+    if (a[0] == "restart" && a.size() == 1) {
+        return true;
+    }
+    if (a[0] == "pause" && a.size() == 2) {
+        return a.OnOff(1);
+    }
+    return a.Fail("expected scripts restart, or scripts pause on or off, not \"" + a[0] + "\"");
+}
+
 static bool ParsePedDoing(const Args& a) {
     for (std::size_t i = 0; i < PedDoingNameCount; ++i) {
         if (a[0] == PedDoingNames[i]) {
@@ -325,6 +336,7 @@ static const CommandSyntax Commands[] = {
     {"phone", Op::GameState, 1, 1, ParseGameState, false},
     {"control", Op::GameState, 1, 1, ParseGameState, false},
     {"loading", Op::GameState, 1, 1, ParseGameState, false},
+    {"scripts", Op::Scripts, 1, 2, ParseScripts, false},
     {"ped", Op::PedDoing, 1, 1, ParsePedDoing, false},
     {"clock", Op::Clock, 1, 1, ParseClock, false},
     {"date", Op::Date, 1, 1, ParseDate, false},

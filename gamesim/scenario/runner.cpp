@@ -68,6 +68,7 @@ int Perform(Play& play, const Command& c) {
     case Op::Dead:
     case Op::Arrested:
     case Op::GameState:
+    case Op::Scripts:
     case Op::PedDoing:
     case Op::Clock:
     case Op::Date:

@@ -103,7 +103,18 @@ void SetUp(Play& play, const Command& c) {
         player.arrested = c.flag;
         break;
     case Op::GameState:
-        SetGameState(world, c.word, c.flag);
+        if (c.word == "pausemenu" && !c.flag) {
+            game.ClosePauseMenu();
+        } else {
+            SetGameState(world, c.word, c.flag);
+        }
+        break;
+    case Op::Scripts:
+        if (c.word == "restart") {
+            game.RestartScripts();
+        } else {
+            game.SetPauseStopsScripts(c.flag);
+        }
         break;
     case Op::PedDoing:
         world.states.activity = static_cast<PedActivity>(n);
