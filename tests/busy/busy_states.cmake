@@ -3,10 +3,13 @@
 # GAMESIM with the invariants on. Each key is pressed while the state holds and the state ends
 # a frame later, so a press kept for later would act then and show.
 #
-# Row: the command that starts it; the one that ends it; what it stops: "all" (the game is busy),
-# "ped" (eating and time skips only), "mission" (meals and nights only), "none".
+# Row: the commands that start it; the ones that end it; what it stops: "all" (the game is busy),
+# "ped" (eating and time skips only), "mission" (meals and nights only), "none". The pause menu
+# is played both ways the sources tell of it: scripts running on under it, and scripts stopped
+# until it has closed, a key pressed meanwhile heard by the keyboard handler all the same.
 set(rows
     "pausemenu on|pausemenu off|all"
+    "scripts pause on\npausemenu on|pausemenu off\nscripts pause off|all"
     "cutscene on|cutscene off|all"
     "switching on|switching off|all"
     "phone on|phone off|all"
@@ -37,10 +40,15 @@ if(PLUGIN STREQUAL "Larderwick")
         list(GET row 0 on)
         list(GET row 1 off)
         list(GET row 2 stops)
-        string(APPEND text "\n# ${on}\nhealth 150\n${on}\nrun 300 ms\n")
+        string(REPLACE "\n" ", " title "${on}")
+        string(APPEND text "\n# ${title}\nhealth 150\n${on}\nrun 300 ms\n")
         if(stops STREQUAL "all")
-            # No prompt; E and N do nothing, then or after.
-            string(APPEND text "expect screen.status.Larderwick = \"\"\n")
+            # No prompt; E and N do nothing, then or after. A script stood still draws nothing.
+            set(noPrompt "\"\"")
+            if(on MATCHES "scripts pause on")
+                set(noPrompt null)
+            endif()
+            string(APPEND text "expect screen.status.Larderwick = ${noPrompt}\n")
             press_during(E "" "${off}" block)
             string(APPEND text "${block}expect screen.menu.Larderwick = null\n")
             press_during(N "${on}" "${off}" block)
@@ -84,7 +92,8 @@ else()
                (stops STREQUAL "mission" AND NOT kind STREQUAL "fridge"))
                 set(serves FALSE)
             endif()
-            string(APPEND text "\n# ${on} at a ${kind}\ncash franklin 1000\nhealth 150\n"
+            string(REPLACE "\n" ", " title "${on}")
+            string(APPEND text "\n# ${title} at a ${kind}\ncash franklin 1000\nhealth 150\n"
                                "at ${kind} 1\nrun 300 ms\n${on}\nrun 300 ms\n")
             if(serves)
                 string(APPEND text "expect screen.status.Supperwell = \"${offer}\"\n"
