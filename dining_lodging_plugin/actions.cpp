@@ -140,6 +140,32 @@ static bool AwaitFadedOut(Player player) {
     return true;
 }
 
+// The time paid for and not yet passed: set with the charge, cleared once the screen was black.
+static void (*timeToPass)() = nullptr;
+
+// From the charge on: once the screen is black the time passes, then the player is let go and
+// the screen comes back.
+static void FinishPaidAction(Ped ped, Player player) {
+    if (AwaitFadedOut(player) && timeToPass != nullptr) {
+        timeToPass();
+    }
+    timeToPass = nullptr;
+    LetPlayerGo(ped, player);
+    DO_SCREEN_FADE_IN(FadeMs);
+    WaitWatchingBlipChord(FadeMs);
+}
+
+// The host restarts a script (as when the game loads a session) by dropping it wherever it
+// waits and running its main again, globals as they were. A meal or a night cut short there is
+// finished: what was paid for passes, and the player held by the fade is let go.
+void FinishPaidActionAfterRestart() {
+    if (!playerHeld && timeToPass == nullptr) {
+        return;
+    }
+    LogLine("the last run stopped during a fade: finishing it");
+    FinishPaidAction(PLAYER_PED_ID(), PLAYER_ID());
+}
+
 // A meal or a night: the player is held and the prompt hidden, the price taken, the screen goes
 // black and only then the time passes; the player is let go, the screen comes back and the step
 // rests before anything can be bought again.
@@ -154,13 +180,9 @@ static void RunPaidAction(Ped ped, int price, bool restoresHealth, void (*passTi
     if (restoresHealth) {
         RestoreHealth(ped);
     }
+    timeToPass = passTime;
     DO_SCREEN_FADE_OUT(FadeMs);
-    if (AwaitFadedOut(player)) {
-        passTime();
-    }
-    LetPlayerGo(ped, player);
-    DO_SCREEN_FADE_IN(FadeMs);
-    WaitWatchingBlipChord(FadeMs);
+    FinishPaidAction(ped, player);
     WaitWatchingBlipChord(CoolDownMs);
 }
 

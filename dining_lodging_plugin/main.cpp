@@ -2,6 +2,7 @@
 // markers, and the per-tick steps in their order; it alone calls into the other files. Owns the
 // blip handles, blipsEnabled and blipsApplied (the chord's rest is blip_chord.cpp's).
 #include "blip_chord.h"
+#include "entry.h"
 #include "host.h"
 #include "key_settings.h"
 #include "keys.h"
@@ -83,7 +84,37 @@ static void DrawPlaceMarkers() {
     }
 }
 
+// The host runs the script main again when it restarts scripts (as when the game loads a
+// session). The settings read by the first run are kept; the blips that run made are made
+// again from the player's choice, and a meal or a night it was stopped in is finished.
+
+static void UndoLastRun() {
+    if (blipsEnabled) {
+        RemovePlaceBlips();
+        CreatePlaceBlips();
+    }
+    blipsApplied = true;
+    promptVisible = false;
+    FinishPaidActionAfterRestart();
+}
+
+[[noreturn]] static void Loop() {
+    while (true) {
+        padThisTick = PadInUse();
+        ActionStep();
+        BlipChordTick();
+        DrawPlaceMarkers();
+        PromptStep();
+        scriptWait(0);
+    }
+}
+
 void PluginMain() {
+    if (ScriptMainStartedBefore()) {
+        LogLine("script started again by the host");
+        UndoLastRun();
+        Loop();
+    }
     StartLog("Supperwell");
     // Optional: what Supperwell.ini leaves unset comes from Larderwick.ini, then today's keys.
     FileAttributeData found{}; // asked directly: a start-up as planned allocates nothing
@@ -96,12 +127,5 @@ void PluginMain() {
     ForgetPlaceDistances();
     CreatePlaceBlips();
     SetBlipChord(BlipChordDown, FlipPlaceBlips, ApplyBlipChoice);
-    while (true) {
-        padThisTick = PadInUse();
-        ActionStep();
-        BlipChordTick();
-        DrawPlaceMarkers();
-        PromptStep();
-        scriptWait(0);
-    }
+    Loop();
 }

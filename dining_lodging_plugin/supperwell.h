@@ -67,3 +67,4 @@ void PromptStep();
 // actions.cpp
 extern bool promptVisible;
 void ActionStep();
+void FinishPaidActionAfterRestart(); // a fade the last run of the script main was stopped in

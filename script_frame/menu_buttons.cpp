@@ -22,6 +22,16 @@ void RequestMenuButtons() {
     buttonsMovie = REQUEST_SCALEFORM_MOVIE("instructional_buttons");
 }
 
+void ReleaseMenuButtons() {
+    if (buttonsMovie != 0) {
+        SET_SCALEFORM_MOVIE_AS_NO_LONGER_NEEDED(&buttonsMovie);
+        buttonsMovie = 0;
+    }
+    buttonsLoaded = false;
+    shownCount = -1;
+    deviceKnown = false;
+}
+
 static void CallMethod(const char* name) {
     BEGIN_SCALEFORM_MOVIE_METHOD(buttonsMovie, name);
 }

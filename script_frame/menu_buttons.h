@@ -15,6 +15,9 @@ constexpr int NoControl = -1;
 constexpr int MostMenuButtonSlots = 5;
 
 void RequestMenuButtons();
+// Lets the game drop the movie: a script main run again by the host lets go of the one its
+// last run asked for before it asks anew.
+void ReleaseMenuButtons();
 // In every frame a menu is drawn: the slots, keys shown unless the controller mode is on and the
 // controller gave the last input.
 void DrawMenuButtons(const MenuButtonSlot* slots, int count);

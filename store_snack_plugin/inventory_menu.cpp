@@ -66,6 +66,16 @@ static void PuffSmoke() {
     WaitWatchingBlipChord(SmokeWaitMs);
 }
 
+// The prop in the hand while something is consumed; 0 otherwise.
+static Object propInHand = 0;
+
+void DropPropInHand() {
+    if (propInHand != 0) {
+        DELETE_OBJECT(&propInHand);
+        propInHand = 0;
+    }
+}
+
 // The prop in the hand, with the animation repeated for as long as the operating system
 // reports select held.
 static void ConsumeWithProp(const Consumable& item) {
@@ -85,7 +95,8 @@ static void ConsumeWithProp(const Consumable& item) {
     AwaitAsset(model);
 
     const Vector3 at = GET_ENTITY_COORDS(menuPed, true);
-    Object prop = CREATE_OBJECT(model.model, at.x, at.y, at.z, false, false, false);
+    propInHand = CREATE_OBJECT(model.model, at.x, at.y, at.z, false, false, false);
+    Object& prop = propInHand;
     SET_MODEL_AS_NO_LONGER_NEEDED(model.model); // the object keeps what it needs of it
     const int bone = GET_PED_BONE_INDEX(menuPed, item.boneTag);
     ATTACH_ENTITY_TO_ENTITY(prop, menuPed, bone, item.offset[0], item.offset[1], item.offset[2],

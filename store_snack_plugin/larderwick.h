@@ -71,6 +71,7 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
 // shop_menu.cpp
 enum ShopMenuKind { Shop247, ShopLiquor };
 void RunShopMenu(ShopMenuKind kind);
+void LetGoOfShopPed(); // a shop menu the last run of the script main was stopped in
 
 // purchasing.cpp
 extern int selectedItem;       // item number 1-6 (item index + 1) the shop menu buys
@@ -109,6 +110,7 @@ const char* TextIn(int language, TextId id); // a table entry as written, null w
 
 // inventory_menu.cpp
 void RunInventoryMenu();
+void DropPropInHand(); // a consumption the last run of the script main was stopped in
 
 // drunkenness.cpp
 extern bool drunkFlag[CharacterCount]; // the character is drunk until the timer ends it

@@ -1,6 +1,7 @@
 // Larderwick's script main: start-up once, then one pass of the per-tick steps per game frame.
 // Menus opened here run their own loops and return when they close; while one is open no other
 // step runs.
+#include "entry.h"
 #include "game_busy.h"
 #include "host.h"
 #include "key_settings.h"
@@ -22,14 +23,41 @@ static bool ShopAsked() {
            (padThisTick && PadJustPressed(PlayerControlGroup, ControlContext));
 }
 
-void PluginMain() {
-    StartLog("Larderwick");
-    LoadSettings();
+// The host runs the script main again when it restarts scripts (as when the game loads a
+// session). The settings and counts of the first run are kept, since counts bought and not yet
+// saved are newer than the file; what that run left in the game is undone: a ped a shop menu
+// held still, a prop in the hand, the buttons movie, and the blips, made again from the
+// player's choice.
+
+static void UndoLastRun() {
+    LetGoOfShopPed();
+    DropPropInHand();
+    ReleaseMenuButtons();
     RequestMenuButtons();
-    highlightedLine = 0;
-    scriptWait(10);
-    CreateStoreBlips();
+    if (storeBlipsEnabled) {
+        RemoveStoreBlips();
+        CreateStoreBlips();
+    }
+    storeBlipsApplied = true;
     StartStoreBlipChord();
+    shopOffered247 = false;
+    shopOfferedLiquor = false;
+    highlightedLine = 0;
+}
+
+void PluginMain() {
+    if (ScriptMainStartedBefore()) {
+        LogLine("script started again by the host");
+        UndoLastRun();
+    } else {
+        StartLog("Larderwick");
+        LoadSettings();
+        RequestMenuButtons();
+        highlightedLine = 0;
+        scriptWait(10);
+        CreateStoreBlips();
+        StartStoreBlipChord();
+    }
 
     while (true) {
         UpdateStores();

@@ -35,11 +35,15 @@ static void BuyLine(int line) {
     }
 }
 
+// The ped the open menu holds still; 0 while no shop menu is open.
+static Ped frozenPed = 0;
+
 void RunShopMenu(ShopMenuKind kind) {
     const Ped ped = PLAYER_PED_ID();
     const Player player = PLAYER_ID();
     shopCharacter = PlayableCharacterOf(ped);
     FREEZE_ENTITY_POSITION(ped, true);
+    frozenPed = ped;
 
     openShop = &ShopMenus[kind];
     // Kept, with their room, from one opening to the next.
@@ -56,5 +60,13 @@ void RunShopMenu(ShopMenuKind kind) {
                 false);
 
     FREEZE_ENTITY_POSITION(ped, false);
+    frozenPed = 0;
     DISABLE_ALL_CONTROL_ACTIONS(1);
+}
+
+void LetGoOfShopPed() {
+    if (frozenPed != 0) {
+        FREEZE_ENTITY_POSITION(frozenPed, false);
+        frozenPed = 0;
+    }
 }
