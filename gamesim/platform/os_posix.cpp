@@ -16,6 +16,16 @@
 
 namespace fs = std::filesystem;
 
+// A played child leaves with _exit, which skips the counters gcov writes at a normal exit, one
+// set in the program and one in each plug-in: a coverage build leaves the normal way instead.
+[[noreturn]] static void LeaveChild(int status) {
+#if defined(LW_COVERAGE)
+    std::exit(status);
+#else
+    _exit(status);
+#endif
+}
+
 std::string PluginFileName(const std::string& name) {
     return name + ".so";
 }
@@ -98,7 +108,7 @@ int RunApart(const std::function<int()>& play) {
         const int status = play();
         std::fflush(stdout);
         std::fflush(stderr);
-        _exit(status);
+        LeaveChild(status);
     }
     int status = 0;
     pid_t waited = 0;
