@@ -41,10 +41,39 @@ bool CopyPlugins(const SandboxOptions& options, std::string* folder, std::string
     return true;
 }
 
+// The `file` commands of a new game's opening, one per settings file in the order of
+// PageSettingsFiles: `given` for its own file, the game folder's file as it stands for the
+// others. Whether Larderwick.ini is read-only goes to `readOnly`; a file of the folder that the
+// recording could not replay as it is refuses the lot, its name and `where` before the reason.
+PageRefusal KeptSettingsFiles(const std::string& gameDirectory, const Command* given,
+                              const std::string& where, std::vector<Command>* files,
+                              bool* readOnly) {
+    for (const char* name : PageSettingsFiles) {
+        std::string text;
+        bool fileReadOnly = false;
+        const bool there = ReadSettingsFile(gameDirectory, name, &text, &fileReadOnly);
+        if (there && std::string(name) == "Larderwick.ini") {
+            *readOnly = fileReadOnly;
+        }
+        if (given && given->word == name) {
+            files->push_back(*given);
+        } else if (there) {
+            Command kept;
+            if (PageRefusal refusal = CheckSettingsFile(name, text, &kept)) {
+                refusal.reason = std::string(name) + " " + where + ": " + refusal.reason;
+                return refusal;
+            }
+            files->push_back(std::move(kept));
+        }
+    }
+    return {};
+}
+
 } // namespace
 
-bool ReadSettingsFile(const std::string& gameDirectory, std::string* text, bool* readOnly) {
-    const fs::path path = fs::path(gameDirectory) / "Larderwick.ini";
+bool ReadSettingsFile(const std::string& gameDirectory, const std::string& name, std::string* text,
+                      bool* readOnly) {
+    const fs::path path = fs::path(gameDirectory) / name;
     std::error_code failed;
     if (!fs::is_regular_file(path, failed)) {
         return false;
@@ -73,6 +102,9 @@ struct SandboxGame::Session {
 
 SandboxGame::SandboxGame(SandboxOptions options)
     : options_(std::move(options)), runOneFrame_(ParsedLine("run 1 frames")) {
+    for (std::string& text : settingsText_) {
+        text = "null";
+    }
     runOptions_.gameDirectory = options_.gameDirectory;
     runOptions_.outDirectory = options_.gameDirectory;
     runOptions_.timeline = [this](const std::string& line) {
@@ -90,22 +122,20 @@ bool SandboxGame::Open(std::string* error) {
     for (const CharacterNames& character : Characters) {
         opening.stats[GameHash(character.cashStat)] = 500;
     }
-    // A Larderwick.ini already in the game folder is written again by the opening's `file`
-    // command, so that the recording brings it along.
-    std::string text;
+    // The settings files already in the game folder are written again by the opening's `file`
+    // commands, so that the recording brings them along.
+    std::vector<Command> settings;
     bool readOnly = false;
-    Command settings;
-    const bool haveSettings = ReadSettingsFile(options_.gameDirectory, &text, &readOnly);
-    if (haveSettings) {
-        if (PageRefusal refusal = CheckSettingsFile(text, &settings)) {
-            *error = "Larderwick.ini in " + options_.gameDirectory + ": " + refusal.reason;
-            return false;
-        }
+    if (PageRefusal refusal =
+            KeptSettingsFiles(options_.gameDirectory, nullptr, "in " + options_.gameDirectory,
+                              &settings, &readOnly)) {
+        *error = refusal.reason;
+        return false;
     }
-    return OpenGame(opening, haveSettings ? &settings : nullptr, readOnly, error);
+    return OpenGame(opening, settings, readOnly, error);
 }
 
-bool SandboxGame::OpenGame(const World& world, const Command* settings, bool readOnly,
+bool SandboxGame::OpenGame(const World& world, const std::vector<Command>& settings, bool readOnly,
                            std::string* error) {
     auto session = std::make_unique<Session>();
     if (!CopyPlugins(options_, &session->pluginCopies, error)) {
@@ -117,9 +147,9 @@ bool SandboxGame::OpenGame(const World& world, const Command* settings, bool rea
     for (const std::string& name : options_.plugins) {
         commands.push_back(ParsedLine("plugin " + ScenarioName(name)));
     }
-    if (settings) {
-        commands.push_back(*settings);
-        if (readOnly) {
+    for (const Command& file : settings) {
+        commands.push_back(file);
+        if (readOnly && file.word == "Larderwick.ini") {
             commands.push_back(ParsedLine("readonly Larderwick.ini on"));
         }
     }
@@ -251,20 +281,17 @@ SandboxAnswer SandboxGame::PerformNow(const Command& command) {
 
 SandboxAnswer SandboxGame::RestartNow(const Command* settings) {
     World world;
-    bool readOnly = false;
-    Command kept;
     if (session_) {
         world = session_->play->game().world;
     }
-    std::string text;
-    if (ReadSettingsFile(options_.gameDirectory, &text, &readOnly) && !settings) {
-        if (PageRefusal refusal = CheckSettingsFile(text, &kept)) {
-            return {409, "Larderwick.ini as it stands: " + refusal.reason};
-        }
-        settings = &kept;
+    std::vector<Command> files;
+    bool readOnly = false;
+    if (PageRefusal refusal = KeptSettingsFiles(options_.gameDirectory, settings, "as it stands",
+                                                &files, &readOnly)) {
+        return {409, refusal.reason};
     }
     std::string error;
-    if (!OpenGame(world, settings, readOnly, &error)) {
+    if (!OpenGame(world, files, readOnly, &error)) {
         session_.reset();
         return {500, "the game did not restart: " + (error.empty() ? "no reason given" : error)};
     }
@@ -318,10 +345,13 @@ SandboxAnswer SandboxGame::Perform(const std::vector<std::string>& lines) {
     });
 }
 
-SandboxAnswer SandboxGame::Restart(const std::string* settings) {
+SandboxAnswer SandboxGame::Restart(const std::string& name, const std::string* settings) {
+    if (PageRefusal refusal = CheckSettingsFileName(name)) {
+        return {refusal.status, refusal.reason};
+    }
     Command file;
     if (settings) {
-        if (PageRefusal refusal = CheckSettingsFile(*settings, &file)) {
+        if (PageRefusal refusal = CheckSettingsFile(name, *settings, &file)) {
             return {refusal.status, refusal.reason};
         }
     }

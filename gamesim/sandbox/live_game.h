@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "controls.h"
 #include "sandbox/recording.h"
+#include "sandbox/requests.h"
 #include "scenario/reader.h"
 #include "scenario/runner.h"
 
@@ -34,16 +36,20 @@ struct SandboxAnswer {
     std::string body;
 };
 
+constexpr std::size_t SettingsFileCount = std::size(PageSettingsFiles);
+
 // How far one reader of the stream has got.
 struct StreamCursor {
-    std::uint64_t frame = 0; // the latest frame message sent
-    std::uint64_t event = 0; // the latest timeline line or sound sent
-    std::uint64_t ini = 0;   // the version of Larderwick.ini sent
-    std::uint64_t logs = 0;  // the version of the plug-ins' logs sent
+    std::uint64_t frame = 0;                        // the latest frame message sent
+    std::uint64_t event = 0;                        // the latest timeline line or sound sent
+    std::uint64_t settings[SettingsFileCount] = {}; // the version of each settings file sent
+    std::uint64_t logs = 0;                         // the version of the plug-ins' logs sent
 };
 
-// Larderwick.ini of the game folder, and whether it is read-only: false when there is none.
-bool ReadSettingsFile(const std::string& gameDirectory, std::string* text, bool* readOnly);
+// A settings file (`name`) of the game folder, and whether it is read-only: false when there is
+// none.
+bool ReadSettingsFile(const std::string& gameDirectory, const std::string& name, std::string* text,
+                      bool* readOnly);
 
 class SandboxGame {
   public:
@@ -53,8 +59,8 @@ class SandboxGame {
     SandboxGame& operator=(const SandboxGame&) = delete;
 
     // --- the game's thread ---
-    // The first game: both plug-ins (or those asked for), Michael with some cash, the
-    // Larderwick.ini the game folder holds. False with `error` set when it cannot start.
+    // The first game: both plug-ins (or those asked for), Michael with some cash, the settings
+    // files the game folder holds. False with `error` set when it cannot start.
     bool Open(std::string* error);
     // Frames in real time until `stop`; then every request still waiting is answered 503.
     void Play(const std::atomic<bool>& stop);
@@ -64,8 +70,9 @@ class SandboxGame {
     // Several lines performed in order between the same two frames; the first refused ends them.
     SandboxAnswer Perform(const std::vector<std::string>& lines);
     // A new game, the world carried over as scenario lines; `settings` (when given) is written
-    // as Larderwick.ini first. The recording starts again from the new game's opening.
-    SandboxAnswer Restart(const std::string* settings);
+    // first as the settings file `file`, and the other settings files are kept as they stand.
+    // The recording starts again from the new game's opening.
+    SandboxAnswer Restart(const std::string& file, const std::string* settings);
     SandboxAnswer Download(); // the recording as a scenario
 
     // The next message for a reader of the stream, when there is a new frame within `wait`.
@@ -76,7 +83,8 @@ class SandboxGame {
     struct Session;
     SandboxAnswer Submit(std::function<SandboxAnswer()> work);
     void RunWaitingWork();
-    bool OpenGame(const World& world, const Command* settings, bool readOnly, std::string* error);
+    bool OpenGame(const World& world, const std::vector<Command>& settings, bool readOnly,
+                  std::string* error);
     SandboxAnswer PerformNow(const Command& command);
     SandboxAnswer RestartNow(const Command* settings);
     void Step();
@@ -104,8 +112,8 @@ class SandboxGame {
     std::string frameText_;
     std::deque<std::pair<std::uint64_t, std::string>> events_;
     std::uint64_t eventNumber_ = 0;
-    std::string iniText_ = "null";
-    std::uint64_t iniVersion_ = 0;
+    std::string settingsText_[SettingsFileCount]; // as the stream sends it: "null" for none
+    std::uint64_t settingsVersion_[SettingsFileCount] = {};
     std::string logsText_ = "{}";
     std::uint64_t logsVersion_ = 0;
 };

@@ -1,6 +1,6 @@
 // What the sandbox's game publishes for the page's stream after each frame (the frame, new
-// timeline lines and sounds, Larderwick.ini and the plug-ins' logs when they change), and each
-// reader's next message.
+// timeline lines and sounds, the settings files and the plug-ins' logs when they change), and
+// each reader's next message.
 #include <filesystem>
 #include <mutex>
 
@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::size_t EventsKept = 2000;        // a reader that joins late gets the latest ones
 constexpr std::uint64_t SettingsReadEvery = 15; // frames between looks at the files shown
+// The stream's name for each of PageSettingsFiles, in the same order.
+constexpr const char* SettingsStreamKeys[SettingsFileCount] = {"ini", "supperwell_ini"};
 
 // The end of each plug-in's log (NAME.log in the game folder, which it writes afresh at each
 // start), by file name; null for a log not there.
@@ -53,15 +55,18 @@ void SandboxGame::Publish() {
     frame["recorded"] = recording_.Commands();
     const std::string text = frame.dump(-1, ' ', false, Json::error_handler_t::replace);
 
-    std::string ini, logs;
+    std::string settings[SettingsFileCount], logs;
     const bool lookAtIni = game.Frame() % SettingsReadEvery == 0 || game.Frame() <= 1;
     if (lookAtIni) {
-        std::string content;
-        bool readOnly = false;
-        const Json settings = ReadSettingsFile(options_.gameDirectory, &content, &readOnly)
-                                  ? Json{{"text", content}, {"read_only", readOnly}}
-                                  : Json(nullptr);
-        ini = settings.dump(-1, ' ', false, Json::error_handler_t::replace);
+        for (std::size_t i = 0; i < SettingsFileCount; ++i) {
+            std::string content;
+            bool readOnly = false;
+            const Json file =
+                ReadSettingsFile(options_.gameDirectory, PageSettingsFiles[i], &content, &readOnly)
+                    ? Json{{"text", content}, {"read_only", readOnly}}
+                    : Json(nullptr);
+            settings[i] = file.dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
         logs = LogTails(options_).dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 
@@ -75,9 +80,11 @@ void SandboxGame::Publish() {
         }
     }
     pendingEvents_.clear();
-    if (lookAtIni && ini != iniText_) {
-        iniText_ = ini;
-        ++iniVersion_;
+    for (std::size_t i = 0; lookAtIni && i < SettingsFileCount; ++i) {
+        if (settings[i] != settingsText_[i]) {
+            settingsText_[i] = settings[i];
+            ++settingsVersion_[i];
+        }
     }
     if (lookAtIni && logs != logsText_) {
         logsText_ = logs;
@@ -105,9 +112,11 @@ bool SandboxGame::NextMessage(StreamCursor* cursor, std::string* message,
     }
     *message += "]";
     cursor->event = eventNumber_;
-    if (cursor->ini != iniVersion_) {
-        *message += ",\"ini\":" + iniText_;
-        cursor->ini = iniVersion_;
+    for (std::size_t i = 0; i < SettingsFileCount; ++i) {
+        if (cursor->settings[i] != settingsVersion_[i]) {
+            *message += ",\"" + std::string(SettingsStreamKeys[i]) + "\":" + settingsText_[i];
+            cursor->settings[i] = settingsVersion_[i];
+        }
     }
     if (cursor->logs != logsVersion_) {
         *message += ",\"logs\":" + logsText_;

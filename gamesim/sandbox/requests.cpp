@@ -2,6 +2,9 @@
 // then held to what a player at the controls may do.
 #include "sandbox/requests.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "scenario/syntax.h"
 
 namespace {
@@ -96,13 +99,24 @@ PageRefusal CheckPageCommand(const std::string& line, Command* command) {
     return {};
 }
 
-PageRefusal CheckSettingsFile(const std::string& text, Command* command) {
+PageRefusal CheckSettingsFileName(const std::string& name) {
+    if (std::find(std::begin(PageSettingsFiles), std::end(PageSettingsFiles), name) ==
+        std::end(PageSettingsFiles)) {
+        return Refused(403, "the page can write only Larderwick.ini and Supperwell.ini");
+    }
+    return {};
+}
+
+PageRefusal CheckSettingsFile(const std::string& name, const std::string& text, Command* command) {
+    if (PageRefusal refusal = CheckSettingsFileName(name)) {
+        return refusal;
+    }
     if (text.size() > MaxSettingsFileLength) {
-        return Refused(413, "Larderwick.ini is at most " + std::to_string(MaxSettingsFileLength) +
+        return Refused(413, name + " is at most " + std::to_string(MaxSettingsFileLength) +
                                 " bytes here");
     }
     if (HasControl(text, true)) {
-        return Refused(400, "Larderwick.ini holds text lines only, without control characters");
+        return Refused(400, name + " holds text lines only, without control characters");
     }
     // The lines as the `file` block will hold them, each line's end (LF or CRLF) taken off. The
     // block goes into the recording, which the scenario reader reads again: every line must read
@@ -121,17 +135,17 @@ PageRefusal CheckSettingsFile(const std::string& text, Command* command) {
             line.pop_back();
         }
         if (line.find('\r') != std::string::npos) {
-            return Refused(400, "Larderwick.ini line " + std::to_string(body.size() + 1) +
+            return Refused(400, name + " line " + std::to_string(body.size() + 1) +
                                     " holds a carriage return that does not end the line");
         }
         if (scenario_syntax::Trimmed(line) == "end") {
-            return Refused(400, "Larderwick.ini line " + std::to_string(body.size() + 1) +
+            return Refused(400, name + " line " + std::to_string(body.size() + 1) +
                                     " reads \"end\", which would end the file in the recording");
         }
         body.push_back(std::move(line));
         start = end + 1;
     }
-    std::string block = "file Larderwick.ini\n";
+    std::string block = "file " + name + "\n";
     for (const std::string& line : body) {
         block += line + "\n";
     }
@@ -141,7 +155,7 @@ PageRefusal CheckSettingsFile(const std::string& text, Command* command) {
         return refusal;
     }
     if (parsed.body != body) {
-        return Refused(400, "Larderwick.ini would not read back as it is"); // a safety net
+        return Refused(400, name + " would not read back as it is"); // a safety net
     }
     *command = std::move(parsed);
     return {};

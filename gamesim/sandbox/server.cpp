@@ -65,8 +65,10 @@ const PageFile PageFiles[] = {
     {"/keys.js", "gamesim/sandbox/page/keys.js", "text/javascript; charset=utf-8"},
     {"/panel.js", "gamesim/sandbox/page/panel.js", "text/javascript; charset=utf-8"},
     {"/gamepad.js", "gamesim/sandbox/page/gamepad.js", "text/javascript; charset=utf-8"},
-    // The commented sample players get, for the editor to start from.
+    {"/settings.js", "gamesim/sandbox/page/settings.js", "text/javascript; charset=utf-8"},
+    // The commented samples players get, for the editor to start from.
     {"/samples/Larderwick.ini", "dist/Larderwick.ini", "text/plain; charset=utf-8"},
+    {"/samples/Supperwell.ini", "dist/Supperwell.ini", "text/plain; charset=utf-8"},
 };
 
 // The places `at KIND N` stands at, for the page's list and map.
@@ -228,22 +230,26 @@ class Site {
     }
 
   private:
-    // {"settings": "text of Larderwick.ini"} writes it first; {"settings": null} keeps it.
+    // {"settings": "text of Larderwick.ini"} writes it first; {"settings": null} keeps it. With
+    // "file": "Supperwell.ini" the text is Supperwell's own file instead; the other file stays.
     HttpAnswer Restart(const HttpRequest& request) const {
         Json body;
         std::string why;
         if (!JsonBody(request, &body, &why)) {
             return Text(400, why);
         }
+        const bool file = body.contains("file");
         if (!body.contains("settings") ||
-            !(body["settings"].is_null() || body["settings"].is_string())) {
-            return Text(400, "expected {\"settings\": TEXT or null}");
+            !(body["settings"].is_null() || body["settings"].is_string()) ||
+            (file && !body["file"].is_string())) {
+            return Text(400, "expected {\"settings\": TEXT or null, \"file\": NAME (optional)}");
         }
+        const std::string name = file ? body["file"].get<std::string>() : "Larderwick.ini";
         if (body["settings"].is_null()) {
-            return Text(game_.Restart(nullptr));
+            return Text(game_.Restart(name, nullptr));
         }
         const std::string settings = body["settings"].get<std::string>();
-        return Text(game_.Restart(&settings));
+        return Text(game_.Restart(name, &settings));
     }
 
     SandboxGame& game_;

@@ -1,11 +1,13 @@
 // The sandbox page's main module: the stream of frames from the game, the queue of scenario lines
 // sent to it (one at a time, in order, so a key's up never overtakes its down), the keyboard, the
-// places, the timeline and Larderwick.ini. A gamepad plays through gamepad.js. The latest frame is
+// places and the timeline. A gamepad plays through gamepad.js, the settings files' editor is
+// settings.js. The latest frame is
 // kept in window.sandbox for tests.
 import { activity, drawScreen } from "./screen.js";
 import { drawMap, mapLegend, placeAt } from "./world_map.js";
 import { virtualKey } from "./keys.js";
 import { buildPanel } from "./panel.js";
+import { buildSettingsEditor } from "./settings.js";
 import { controlNames, forgetGamepad, gamepad, pollGamepad } from "./gamepad.js";
 
 const $ = (id) => document.getElementById(id);
@@ -139,6 +141,7 @@ mapCanvas.addEventListener("click", (event) => {
 // --- the stream ---------------------------------------------------------------------------------
 
 const showPanel = buildPanel($("controls"), send);
+const showSettings = buildSettingsEditor(post, say);
 let session = 0;
 
 // A timeline line, or a sound (which the timeline also names) for the status table.
@@ -259,10 +262,9 @@ function onMessage(message) {
   if (data.logs !== undefined) showLogs(data.logs);
   if (data.ini !== undefined) {
     sandbox.ini = data.ini;
-    $("ini-current").textContent = data.ini ? data.ini.text : "(no Larderwick.ini in the game folder)";
-    const editor = $("ini-editor");
-    if (!editor.dataset.edited) editor.value = data.ini ? data.ini.text.replace(/\r\n/g, "\n") : "";
+    showSettings("Larderwick.ini", data.ini);
   }
+  if (data.supperwell_ini !== undefined) showSettings("Supperwell.ini", data.supperwell_ini);
   $("recorded").textContent = `${data.state.recorded} commands recorded`;
 }
 
@@ -274,24 +276,6 @@ function connect() {
   stream.onmessage = onMessage;
   stream.onerror = () => ($("connection").textContent = "reconnecting…");
 }
-
-// The sample players get with the plug-ins, every key listed with its default, into the editor.
-$("load-sample").addEventListener("click", async () => {
-  const editor = $("ini-editor");
-  editor.value = await (await fetch("/samples/Larderwick.ini")).text();
-  editor.dataset.edited = "yes";
-});
-$("ini-editor").addEventListener("input", (event) => (event.target.dataset.edited = "yes"));
-$("restart").addEventListener("click", async () => {
-  const editor = $("ini-editor");
-  const answer = await post("/api/restart", { settings: editor.value });
-  if (answer.status === 200) {
-    delete editor.dataset.edited;
-    say("The plug-ins restarted; the recording replays from here, the play before kept as comments.");
-  }
-  // Back to the game, where the answer shows beside the screen, the timeline and the logs.
-  window.scrollTo(0, 0);
-});
 
 drawScreen(screenCanvas, null);
 drawMap(mapCanvas, null);

@@ -1,6 +1,6 @@
 // The sandbox as a player meets it, in Debian's Chromium driven by Playwright: shopping and eating
-// with the keyboard, a restaurant meal behind a fade, a recorded play downloaded and replayed by
-// `gamesim run`, a stubbed gamepad in controller mode, the page at 1280x800 read at a glance, and
+// with the keyboard, a restaurant meal behind a fade, a recorded play (Supperwell's key moved in
+// its own file first) downloaded and replayed by `gamesim run`, a stubbed gamepad in controller mode, the page at 1280x800 read at a glance, and
 // a page of another site in the same browser trying to play in it. Screenshots go to SANDBOX_OUT.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
@@ -218,6 +218,16 @@ test("gamepad in controller mode: the d-pad shops, A buys, B closes, the menu's 
 
 test("recorded play downloads as a scenario that gamesim run passes", { timeout: 90000 }, () =>
   withSandbox("record", async (page) => {
+    // Supperwell's E moved to F in its own file, from the commented sample.
+    await page.getByRole("tab", { name: "Supperwell.ini" }).click();
+    await page.getByRole("button", { name: "Load the commented sample Supperwell.ini" }).click();
+    await until(page, () => document.getElementById("ini-editor").value.includes(";Interact=E"));
+    const sample = await page.locator("#ini-editor").inputValue();
+    await page.locator("#ini-editor").fill(sample.replace(";Interact=E", "Interact=F"));
+    await page.getByRole("button", { name: "Restart the plug-ins with this Supperwell.ini" }).click();
+    await waitFor(page, (s) => s.session, (v) => v === 2);
+    await until(page, () => document.getElementById("ini-current").textContent.includes("\nInteract=F"));
+
     await standAt(page, "store 3");
     await waitFor(page, (s) => s.screen.status.Larderwick, (v) => v === "Press E to shop.");
     await press(page, "e");
@@ -237,8 +247,8 @@ test("recorded play downloads as a scenario that gamesim run passes", { timeout:
     await press(page, "ControlRight");
     await until(page, () => window.sandbox.ini && window.sandbox.ini.text.includes("[Ego]"));
     await standAt(page, "motel 1");
-    await waitFor(page, (s) => s.screen.status.Supperwell, (v) => v === "Press E to stay in the motel.");
-    await press(page, "e");
+    await waitFor(page, (s) => s.screen.status.Supperwell, (v) => v === "Press F to stay in the motel.");
+    await press(page, "f");
     await waitFor(page, (s) => s.cash.michael, (v, want) => v === want, 300 - price);
     await waitFor(page, (s) => s.screen.fade, (v) => v === "fading_out");
     await setControl(page, "Cash trevor", "77");
@@ -249,8 +259,8 @@ test("recorded play downloads as a scenario that gamesim run passes", { timeout:
     const file = path.join(out, "recorded.scn");
     await download.saveAs(file);
     const scenario = readFileSync(file, "utf8");
-    for (const line of ["at store 3", "down 162", "down 69", "down 163", "down 08", "at motel 1",
-                        "cash trevor 77", `expect cash.michael = ${300 - price}`,
+    for (const line of ["file Supperwell.ini\n", "\nInteract=F\n", "at store 3", "down 162", "down 69",
+                        "down 163", "down 08", "at motel 1", "down 70", "cash trevor 77", `expect cash.michael = ${300 - price}`,
                         "expect files.Larderwick.ini = \""]) {
       assert.ok(scenario.includes(line), `the recording holds "${line}":\n${scenario}`);
     }

@@ -1,6 +1,6 @@
 // What the sandbox page may send: the commands a player at the controls has, keys the keyboard
-// has, nothing that names a file but Larderwick.ini, nothing oversized; and the texts the
-// recording writes, which the scenario reader must read back as they were.
+// has, nothing that names a file but the plug-ins' settings files, nothing oversized; and the texts
+// the recording writes, which the scenario reader must read back as they were.
 #include <gtest/gtest.h>
 
 #include "sandbox/requests.h"
@@ -97,20 +97,24 @@ TEST(SandboxPageCommands, RefusedWithA4xxAndTheReason) {
 
 TEST(SandboxSettingsFile, BecomesTheFileCommandWithItsLines) {
     const struct {
+        std::string name;
         std::string text;
         std::vector<std::string> body;
     } cases[] = {
-        {"", {}},
-        {"[Options]\nMenuButton=77\n", {"[Options]", "MenuButton=77"}},
-        {"[Options]\r\nMenuButton=77\r\n", {"[Options]", "MenuButton=77"}},
-        {"a\n\n  # kept\n;end\nendless", {"a", "", "  # kept", ";end", "endless"}},
+        {"Larderwick.ini", "", {}},
+        {"Larderwick.ini", "[Options]\nMenuButton=77\n", {"[Options]", "MenuButton=77"}},
+        {"Larderwick.ini", "[Options]\r\nMenuButton=77\r\n", {"[Options]", "MenuButton=77"}},
+        {"Larderwick.ini",
+         "a\n\n  # kept\n;end\nendless",
+         {"a", "", "  # kept", ";end", "endless"}},
+        {"Supperwell.ini", "[Keys]\r\nInteract=F\r\n", {"[Keys]", "Interact=F"}},
     };
     for (const auto& c : cases) {
         Command command;
-        const PageRefusal refusal = CheckSettingsFile(c.text, &command);
+        const PageRefusal refusal = CheckSettingsFile(c.name, c.text, &command);
         ASSERT_EQ(refusal.status, 0) << c.text << ": " << refusal.reason;
         EXPECT_EQ(command.op, Op::File);
-        EXPECT_EQ(command.word, "Larderwick.ini");
+        EXPECT_EQ(command.word, c.name);
         EXPECT_EQ(command.body, c.body) << c.text;
     }
 }
@@ -119,6 +123,7 @@ TEST(SandboxSettingsFile, RefusesWhatWouldEndTheBlockOrIsNoText) {
     const struct {
         std::string text;
         int status;
+        std::string name = "Larderwick.ini";
     } cases[] = {
         // The rest would be read as commands.
         {"[PnQ]\nend\nwanted 5", 400},
@@ -135,10 +140,20 @@ TEST(SandboxSettingsFile, RefusesWhatWouldEndTheBlockOrIsNoText) {
         {"form\ffeed", 400},
         {"bell\a", 400},
         {std::string(MaxSettingsFileLength + 1, 'x'), 413},
+        {"[Keys]\nend\nwanted 5", 400, "Supperwell.ini"},
+        {std::string(MaxSettingsFileLength + 1, 'x'), 413, "Supperwell.ini"},
+        // No other file of the game folder, nor a way out of it.
+        {"[Keys]\n", 403, "Other.ini"},
+        {"[Keys]\n", 403, "supperwell.ini"},
+        {"[Keys]\n", 403, "Supperwell.log"},
+        {"[Keys]\n", 403, "../Supperwell.ini"},
+        {"[Keys]\n", 403, "sub/Larderwick.ini"},
+        {"[Keys]\n", 403, ""},
     };
     for (const auto& c : cases) {
         Command command;
-        EXPECT_EQ(CheckSettingsFile(c.text, &command).status, c.status) << c.text.substr(0, 40);
+        EXPECT_EQ(CheckSettingsFile(c.name, c.text, &command).status, c.status)
+            << c.name << ": " << c.text.substr(0, 40);
     }
 }
 
@@ -159,7 +174,7 @@ TEST(SandboxSettingsFile, EveryAcceptedTextReadsBackFromTheRecording) {
     };
     for (const std::string& text : texts) {
         Command command;
-        const PageRefusal refusal = CheckSettingsFile(text, &command);
+        const PageRefusal refusal = CheckSettingsFile("Larderwick.ini", text, &command);
         ASSERT_EQ(refusal.status, 0) << text << ": " << refusal.reason;
         std::string recorded = command.source + "\n";
         for (const std::string& line : command.body) {

@@ -179,15 +179,58 @@ describe("gamesim serve", { concurrency: true }, () => {
     }
   });
 
-  test("the commented sample Larderwick.ini is served for the editor and restarts the plug-ins", { timeout: 30000 }, async () => {
+  test("the commented samples are served for the editor and restart the plug-ins", { timeout: 30000 }, async () => {
     const server = await startServer();
     try {
-      const sample = await (await fetch(`${server.address}samples/Larderwick.ini`)).text();
-      assert.equal(sample, readFileSync(new URL("../../../dist/Larderwick.ini", import.meta.url), "utf8"));
-      const answer = await post(server.address, "api/restart", { settings: sample });
-      assert.equal(answer.status, 200, answer.text);
-      assert.match(readFileSync(path.join(server.dir, "Larderwick.ini"), "utf8"), /\[Keys\]/);
+      for (const [file, section] of [["Larderwick.ini", /\[Keys\]/], ["Supperwell.ini", /\[Keys\]/]]) {
+        const sample = await (await fetch(`${server.address}samples/${file}`)).text();
+        assert.equal(sample, readFileSync(new URL(`../../../dist/${file}`, import.meta.url), "utf8"));
+        const answer = await post(server.address, "api/restart", { settings: sample, file });
+        assert.equal(answer.status, 200, `${file}: ${answer.text}`);
+        assert.match(readFileSync(path.join(server.dir, file), "utf8"), section);
+      }
     } finally {
+      assert.equal((await server.stop()).status, 0, server.output());
+    }
+  });
+
+  test("the page's Supperwell.ini reaches the game folder and the recording, the restart keeps it, no other page writes it", { timeout: 60000 }, async () => {
+    const server = await startServer();
+    const stream = await new Stream(server.address).open();
+    const written = () => readFileSync(path.join(server.dir, "Supperwell.ini"), "utf8");
+    try {
+      const answer = await post(server.address, "api/restart", { settings: "[Keys]\nInteract=F\n", file: "Supperwell.ini" });
+      assert.equal(answer.status, 200, answer.text);
+      assert.equal(written(), "[Keys]\r\nInteract=F\r\n");
+      const shown = await stream.until((s, m) => m.supperwell_ini);
+      assert.equal(shown.supperwell_ini.text, written());
+      // A restart with Larderwick.ini keeps Supperwell.ini, each in its own block.
+      assert.equal((await post(server.address, "api/restart", { settings: "[Options]\nMenuButton=77\n" })).status, 200);
+      const kept = await recorded(server.address);
+      assert.match(kept, /^plugin Supperwell\nfile Larderwick.ini\n\[Options\]\nMenuButton=77\nend\nfile Supperwell.ini\n\[Keys\]\nInteract=F\nend\nplayer michael\n/m);
+
+      const origin = new URL(server.address).origin;
+      const refused = [
+        // [body, headers, status]
+        [{ settings: "[Keys]\nInteract=G\n", file: "Supperwell.ini" }, { Origin: "http://127.0.0.1:1" }, 403],
+        [{ settings: "[Keys]\nInteract=G\n", file: "Supperwell.ini" }, { "X-Sandbox-Token": undefined }, 403],
+        [{ settings: "[Keys]\nInteract=G\n", file: "Supperwell.ini" }, { Origin: origin, "Content-Type": "text/plain" }, 415],
+        [{ settings: "[Keys]\nend\nwanted 5\n", file: "Supperwell.ini" }, {}, 400],
+        [{ settings: "x".repeat(70 * 1024), file: "Supperwell.ini" }, {}, 413],
+        [{ settings: "[Keys]\n", file: "Other.ini" }, {}, 403],
+        [{ settings: "[Keys]\n", file: "../Supperwell.ini" }, {}, 403],
+        [{ settings: null, file: "Supperwell.log" }, {}, 403],
+        [{ settings: "[Keys]\n", file: 5 }, {}, 400],
+      ];
+      for (const [body, headers, status] of refused) {
+        const response = await post(server.address, "api/restart", body, headers);
+        assert.equal(response.status, status, `${JSON.stringify(body).slice(0, 60)} ${JSON.stringify(headers)}: ${response.text}`);
+      }
+      assert.equal(written(), "[Keys]\r\nInteract=F\r\n");
+      assert.equal(await recorded(server.address), kept);
+      assert.ok(!existsSync(path.join(server.dir, "Other.ini")));
+    } finally {
+      stream.close();
       assert.equal((await server.stop()).status, 0, server.output());
     }
   });
