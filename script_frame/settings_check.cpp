@@ -46,11 +46,13 @@ bool InList(const std::string& name, const char* const* list, int count) {
     return false;
 }
 
-// What GetPrivateProfileIntA makes of a value: blanks, one sign, 0x for hexadecimal, digits up to
-// the first other character, the result taken modulo 2^32.
+// What GetPrivateProfileIntA makes of a value, which Windows reads in its automatic base:
+// control characters and blanks skipped, one sign, then a lower-case "0x", "0o" or "0b" for
+// hexadecimal, octal or binary (an upper-case X, or a leading 0 alone, stays decimal), digits up
+// to the first that does not fit the base, the result taken modulo 2^32.
 int WindowsIntOf(const std::string& value) {
     std::size_t at = 0;
-    while (at < value.size() && IsBlank(value[at])) {
+    while (at < value.size() && static_cast<unsigned char>(value[at]) <= ' ') {
         ++at;
     }
     bool negative = false;
@@ -59,10 +61,10 @@ int WindowsIntOf(const std::string& value) {
         ++at;
     }
     unsigned base = 10;
-    if (at + 1 < value.size() && value[at] == '0' &&
-        (value[at + 1] == 'x' || value[at + 1] == 'X')) {
-        base = 16;
-        at += 2;
+    if (at + 1 < value.size() && value[at] == '0') {
+        const char prefix = value[at + 1];
+        base = prefix == 'x' ? 16 : prefix == 'o' ? 8 : prefix == 'b' ? 2 : 10;
+        at += base == 10 ? 0 : 2;
     }
     std::uint32_t result = 0;
     for (; at < value.size(); ++at) {
@@ -70,9 +72,9 @@ int WindowsIntOf(const std::string& value) {
         unsigned digit = 99;
         if (c >= '0' && c <= '9') {
             digit = static_cast<unsigned>(c - '0');
-        } else if (base == 16 && c >= 'a' && c <= 'f') {
+        } else if (c >= 'a' && c <= 'f') {
             digit = static_cast<unsigned>(c - 'a' + 10);
-        } else if (base == 16 && c >= 'A' && c <= 'F') {
+        } else if (c >= 'A' && c <= 'F') {
             digit = static_cast<unsigned>(c - 'A' + 10);
         }
         if (digit >= base) {
