@@ -197,7 +197,13 @@ static bool ParseGameFile(const Args& a) {
     return ParseName(a) && CheckGameFileName(a[0], a.reason);
 }
 
+// "." is the game folder itself: nothing new can be made in it, which sends the plug-ins'
+// logs and saves to the per-user folder.
 static bool ParseReadOnly(const Args& a) {
+    if (a[0] == ".") {
+        a.command->word = a[0];
+        return a.OnOff(1);
+    }
     return ParseGameFile(a) && a.OnOff(1);
 }
 
