@@ -52,6 +52,20 @@ const KeyCase KeyCases[] = {
     {"E ", NoKeyCode},
     {"!", NoKeyCode},
     {"123456789", NoKeyCode},
+    {"0xfe", 0xFE},
+    {"0x4g", NoKeyCode},
+    {"0x4/", NoKeyCode},
+    {"0x000000045", NoKeyCode},
+    {"1a", NoKeyCode},
+    {"~", NoKeyCode},
+    {"{", NoKeyCode},
+    {"F1x", NoKeyCode},
+    {"G5", NoKeyCode},
+    {"NUMPAD", NoKeyCode},
+    {"NUMPAD:", NoKeyCode},
+    {"NUMPAD/", NoKeyCode},
+    {"NUMPEDS", NoKeyCode},
+    {"VK_NUMPAD5", 0x65},
 };
 
 TEST(KeyNames, EachValueNamesItsKeyOrNone) {
@@ -61,12 +75,15 @@ TEST(KeyNames, EachValueNamesItsKeyOrNone) {
 }
 
 TEST(KeyNames, PromptsNameAKeyAsASettingWould) {
-    const KeyCase names[] = {{"F", 0x46},       {"7", 0x37},        {"SPACE", 0x20},
-                             {"NUMPAD5", 0x65}, {"F5", 0x74},       {"RETURN", 0x0D},
-                             {"BACK", 0x08},    {"LCONTROL", 0xA2}, {"key 7", 7}};
+    const KeyCase names[] = {
+        {"F", 0x46},      {"7", 0x37},    {"SPACE", 0x20},    {"NUMPAD5", 0x65}, {"F5", 0x74},
+        {"RETURN", 0x0D}, {"BACK", 0x08}, {"LCONTROL", 0xA2}, {"key 7", 7},      {"0", 0x30},
+        {"9", 0x39},      {"A", 0x41},    {"Z", 0x5A},        {"NUMPAD0", 0x60}, {"NUMPAD9", 0x69},
+        {"F1", 0x70},     {"F24", 0x87},  {"key 91", 0x5B},   {"key 47", 0x2F},  {"MULTIPLY", 0x6A},
+        {"key 136", 0x88}};
     for (const KeyCase& c : names) {
         EXPECT_EQ(KeyNameOfCode(c.code), c.text) << c.code;
-        if (c.code != 7) {
+        if (!c.text.starts_with("key ")) { // a code with no name reads back as none
             EXPECT_EQ(KeyCodeOfSetting(KeyNameOfCode(c.code)), c.code) << c.code;
         }
     }
