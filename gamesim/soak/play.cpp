@@ -51,11 +51,14 @@ void SoakSession::StartingFile() {
     }
     if (options_.controls) {
         ControlSettings(text);
+    } else if (random_.Chance(30)) {
+        RebindKeys(text);
     }
     for (const char* section : Sections) {
         text += std::string("[") + section + "]\n";
         for (const CharacterNames& character : Characters) {
-            long long count = random_.Between(0, 10);
+            // Often at or just under the cap, which plain chance rarely reaches by buying.
+            long long count = random_.Chance(35) ? random_.Between(9, 10) : random_.Between(0, 10);
             if (random_.Chance(5)) {
                 count = random_.Pick({11ll, 12ll, 25ll, -1ll, -3ll});
             }
@@ -116,27 +119,56 @@ void SoakSession::Become(const std::string& model) {
     Say("player " + model);
 }
 
+// Half the visits go to the places of a kind in turn, so a session reaches every one of them.
+int SoakSession::NextOf(int kind, int count) {
+    if (random_.Chance(50)) {
+        return static_cast<int>(random_.Between(1, count));
+    }
+    visits_[kind] = visits_[kind] % count + 1;
+    return visits_[kind];
+}
+
+// A menu closed one of the ways a player closes one: its keys, the menu key, a death, an
+// arrest, a switch to another character or the menu left open.
+void SoakSession::CloseMenu() {
+    const int way = static_cast<int>(random_.Between(1, 10));
+    if (way <= 3) {
+        static const char* const closeKeys[] = {"NUMPAD0", "BACK", "ALT"};
+        Tap(random_.Pick(closeKeys));
+    } else if (way <= 5) {
+        Tap(menuKey_);
+    } else if (way == 6) {
+        const std::string what = random_.Chance(50) ? "dead" : "arrested";
+        Say(what + " on");
+        Run(random_.Between(1, 60));
+        Say(what + " off");
+    } else if (way == 7) {
+        SwitchNow(100);
+    }
+}
+
 void SoakSession::ShopVisit() {
-    Say(std::string("at store ") + std::to_string(random_.Between(1, 19)));
+    Say(std::string("at store ") + std::to_string(NextOf(0, 19)));
     Run(random_.Between(1, 3));
     Tap(interactKey_);
     Run(random_.Between(9, 20));
-    for (long long n = random_.Between(1, 8); n > 0 && !Done(); --n) {
-        Tap(random_.Chance(60) ? selectKey_ : random_.Pick(MenuKeys));
+    // Now and then a run of purchases, which takes an item to its cap.
+    const long long steps = random_.Chance(25) ? random_.Between(6, 14) : random_.Between(1, 8);
+    for (long long n = steps; n > 0 && !Done(); --n) {
+        Tap(random_.Chance(60) || steps > 8 ? selectKey_ : random_.Pick(MenuKeys));
         Run(random_.Between(9, 20));
         SwitchNow(10);
         BusyNow(8);
     }
-    if (random_.Chance(70)) {
-        Tap("NUMPAD0");
-    }
+    CloseMenu();
 }
 
 // A restaurant, a fridge or a motel, and E when there.
 void SoakSession::PlaceVisit() {
     static const PlaceKind served[] = {{"restaurant", 9}, {"fridge", 6}, {"motel", 7}};
-    const PlaceKind& kind = random_.Pick(served);
-    Say(std::string("at ") + kind.name + " " + std::to_string(random_.Between(1, kind.count)));
+    const int which = static_cast<int>(random_.Between(0, 2));
+    const PlaceKind& kind = served[which];
+    Say(std::string("at ") + kind.name + " " + std::to_string(NextOf(1 + which, kind.count)));
     Run(random_.Between(1, 30));
     // Sometimes E comes while the game is busy, often on a mission.
     const char* end = nullptr;
@@ -171,9 +203,7 @@ void SoakSession::SnackVisit() {
     if (end) {
         Say(end);
     }
-    if (random_.Chance(70)) {
-        Tap(menuKey_);
-    }
+    CloseMenu();
 }
 
 void SoakSession::OneAction() {

@@ -22,6 +22,13 @@ void SoakSession::ControlSettings(std::string& text) {
     } else {
         text.insert(options + 10, "Controller=1\n");
     }
+    RebindKeys(text);
+    Say("file Supperwell.ini\n[Options]\nController=1\n[Keys]\nInteract=" + interactKey_ + "\nend");
+}
+
+// The shop key and the first select key rebound now and then, the select key's alternative
+// sometimes switched off, so only the rebound key selects.
+void SoakSession::RebindKeys(std::string& text) {
     std::string keys;
     if (random_.Chance(50)) {
         interactKey_ = "F";
@@ -30,11 +37,11 @@ void SoakSession::ControlSettings(std::string& text) {
     if (random_.Chance(50)) {
         selectKey_ = "32"; // Space
         keys += "MenuSelect=SPACE\n";
+        keys += random_.Chance(50) ? "MenuSelectAlt=NONE\n" : "";
     }
     if (!keys.empty()) {
         text += "[Keys]\n" + keys;
     }
-    Say("file Supperwell.ini\n[Options]\nController=1\n[Keys]\nInteract=" + interactKey_ + "\nend");
 }
 
 void SoakSession::PadCombo(const char* pressed) {

@@ -75,6 +75,9 @@ class SoakSession {
     void PlaceVisit();
     void Become(const std::string& model);
     void SnackVisit();
+    int NextOf(int kind, int count);
+    void CloseMenu();
+    void RebindKeys(std::string& larderwickText);
     // With --controls (play_controls.cpp): the settings that turn the mode on and rebind keys,
     // and one action on the controller.
     void ControlSettings(std::string& larderwickText);
@@ -93,6 +96,7 @@ class SoakSession {
     std::string interactKey_ = "E";     // shops at a store, buys at a place
     std::string selectKey_ = "NUMPAD5"; // the menu's first select key
     std::string model_ = "michael";     // the latest player model
+    int visits_[4] = {};                // the last store, restaurant, fridge, motel in turn
     struct HeldKey {
         std::string key;
         std::uint64_t upAt;
