@@ -68,13 +68,8 @@ static void PuffSmoke() {
 
 // The prop in the hand while something is consumed; 0 otherwise.
 static Object propInHand = 0;
-
-void DropPropInHand() {
-    if (propInHand != 0) {
-        DELETE_OBJECT(&propInHand);
-        propInHand = 0;
-    }
-}
+// The line of the item taken from the counts whose effect has not come yet; -1 otherwise.
+static int lineBeingConsumed = -1;
 
 // The prop in the hand, with the animation repeated for as long as the operating system
 // reports select held.
@@ -161,10 +156,29 @@ static void ConsumeLine(int line) {
     menuNumbers[line] = inventoryNumbers[line];
 
     const Consumable& item = ConsumptionTable[line];
+    lineBeingConsumed = line;
     if (!IS_PED_IN_ANY_VEHICLE(menuPed, true)) {
         ConsumeWithProp(item);
     }
     ApplyEffect(item);
+    lineBeingConsumed = -1;
+}
+
+// The host restarts a script wherever it waits (as when the game loads a session): an item cut
+// short while it was eaten, drunk or smoked loses its prop and still brings its effect, since
+// it has left the counts, unless the player is another ped by now.
+void FinishConsumptionAfterRestart() {
+    if (propInHand != 0) {
+        DELETE_OBJECT(&propInHand);
+        propInHand = 0;
+    }
+    if (lineBeingConsumed >= 0) {
+        const int line = lineBeingConsumed;
+        lineBeingConsumed = -1;
+        if (PLAYER_PED_ID() == menuPed) {
+            ApplyEffect(ConsumptionTable[line]);
+        }
+    }
 }
 
 void RunInventoryMenu() {

@@ -110,7 +110,7 @@ const char* TextIn(int language, TextId id); // a table entry as written, null w
 
 // inventory_menu.cpp
 void RunInventoryMenu();
-void DropPropInHand(); // a consumption the last run of the script main was stopped in
+void FinishConsumptionAfterRestart(); // one the last run of the script main was stopped in
 
 // drunkenness.cpp
 extern bool drunkFlag[CharacterCount]; // the character is drunk until the timer ends it

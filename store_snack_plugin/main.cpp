@@ -26,12 +26,12 @@ static bool ShopAsked() {
 // The host runs the script main again when it restarts scripts (as when the game loads a
 // session). The settings and counts of the first run are kept, since counts bought and not yet
 // saved are newer than the file; what that run left in the game is undone: a ped a shop menu
-// held still, a prop in the hand, the buttons movie, and the blips, made again from the
-// player's choice.
+// held still, an item being eaten (its prop goes, its effect comes), the buttons movie, and the
+// blips, made again from the player's choice.
 
 static void UndoLastRun() {
     LetGoOfShopPed();
-    DropPropInHand();
+    FinishConsumptionAfterRestart();
     ReleaseMenuButtons();
     RequestMenuButtons();
     if (storeBlipsEnabled) {
