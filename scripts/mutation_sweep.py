@@ -16,7 +16,7 @@ equivalent. One that does not compile is stillborn and not counted. Every other 
 fast part of the test command; a failing test kills it, else it survived.
 
   mutation_sweep.py list [--files ...]            prints every mutant, one a line
-  mutation_sweep.py run SCRATCH [--sample N] [--seed S] [--only ID ...] [--jobs J]
+  mutation_sweep.py run SCRATCH [--sample N] [--seed S] [--only ID ...]
 """
 
 import argparse
