@@ -200,7 +200,7 @@ static int Main(int argc, char** argv) {
         }
     }
     if (tour) {
-        files.push_back(std::string(LW_SOURCE_DIR) + "/scenarios/tour.scn");
+        files.push_back(std::string(SourceFolder()) + "/scenarios/tour.scn");
     }
     // On Windows a scenario plays with the game folder as the current folder, so the folders
     // and files named here are taken from where gamesim was started, once, now.

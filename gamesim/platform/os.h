@@ -30,6 +30,9 @@ bool SetFileWritable(const std::string& path, bool writable, std::string* error)
 
 std::string ExecutableDirectory();
 
+// The folder of the sources this gamesim was built from (the tour's scenario, the sandbox's page).
+const char* SourceFolder();
+
 // A new, empty folder under the system's temporary folder.
 std::string MakeTemporaryDirectory();
 

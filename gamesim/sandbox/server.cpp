@@ -332,7 +332,7 @@ int Serve(int argc, char** argv) {
     if (!ParseOptions(argc, argv, &options, &status)) {
         return status;
     }
-    const fs::path sourceFolder = fs::path(LW_SOURCE_DIR);
+    const fs::path sourceFolder = fs::path(SourceFolder());
     std::vector<std::string> pages(std::size(PageFiles));
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (!ReadWholeFile(sourceFolder / PageFiles[i].file, &pages[i])) {
