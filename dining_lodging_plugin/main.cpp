@@ -87,7 +87,6 @@ static void DrawPlaceMarkers() {
 // The host runs the script main again when it restarts scripts (as when the game loads a
 // session). The settings read by the first run are kept; the blips that run made are made
 // again from the player's choice, and a meal or a night it was stopped in is finished.
-
 static void UndoLastRun() {
     if (blipsEnabled) {
         RemovePlaceBlips();

@@ -169,8 +169,7 @@ static void ConsumeLine(int line) {
 // it has left the counts, unless the player is another ped by now.
 void FinishConsumptionAfterRestart() {
     if (propInHand != 0) {
-        DELETE_OBJECT(&propInHand);
-        propInHand = 0;
+        DELETE_OBJECT(&propInHand); // the game zeroes the handle
     }
     if (lineBeingConsumed >= 0) {
         const int line = lineBeingConsumed;

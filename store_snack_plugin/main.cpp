@@ -28,7 +28,6 @@ static bool ShopAsked() {
 // saved are newer than the file; what that run left in the game is undone: a ped a shop menu
 // held still, an item being eaten (its prop goes, its effect comes), the buttons movie, and the
 // blips, made again from the player's choice.
-
 static void UndoLastRun() {
     LetGoOfShopPed();
     FinishConsumptionAfterRestart();
