@@ -138,15 +138,11 @@ static void ReadKeySetting(const KeySettingRow& row, const char* path, const cha
 SwitchSetting SwitchOfSetting(const std::string& text) {
     static const char* const On[] = {"1", "yes", "true", "on"};
     static const char* const Off[] = {"0", "no", "false", "off"};
-    std::string lower;
-    for (char c : text) {
-        lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
     for (int i = 0; i < 4; ++i) {
-        if (lower == On[i]) {
+        if (SameSettingName(text, On[i])) {
             return SwitchOn;
         }
-        if (lower == Off[i]) {
+        if (SameSettingName(text, Off[i])) {
             return SwitchOff;
         }
     }
