@@ -23,16 +23,27 @@ build=build/coverage
 report=$build/report
 mkdir -p "$report"
 
-# Branches that only exceptions take (the standard library's throws) and those the compiler
-# proved dead are left out: neither is a path the plug-ins' code chose.
+# A source the build no longer compiles for some target leaves its notes file behind, and gcovr
+# would count that copy's branches as never taken: only the objects the build knows are read.
+(cd "$build" && ninja -t targets all | sed -n 's/\.o: .*$/.gcno/p' | sort) >"$report/objects"
+(cd "$build" && find . -name '*.gcno' | sed 's|^\./||' | sort) |
+    comm -13 "$report/objects" - | (cd "$build" && xargs -r rm -f)
+rm "$report/objects"
+
+# Only the plug-ins' own objects and the unit tests' are read: gamesim compiles the key names into
+# its invariants and tests as well, and that copy is the tool's, not the plug-ins'. The unit tests
+# link the frame's very objects, and compile only the plug-ins' text tables again. Branches that only exceptions take and those the
+# compiler proved dead are left out: neither is a path the plug-ins' code chose.
 report() {
     local name=$1
+    local objects=("$build/CMakeFiles/script_frame.dir" "$build/store_snack_plugin"
+                   "$build/dining_lodging_plugin" "$build/tests/unit")
     local filters=(--root . --filter 'store_snack_plugin/' --filter 'dining_lodging_plugin/'
                    --filter 'script_frame/' --exclude-throw-branches --exclude-unreachable-branches)
-    gcovr "${filters[@]}" --object-directory "$build" --txt "$report/$name.txt" --print-summary \
+    gcovr "${filters[@]}" --txt "$report/$name.txt" --print-summary "${objects[@]}" \
         | tail -n 2 | sed "s/^/$name: /"
-    gcovr "${filters[@]}" --object-directory "$build" --branches --txt "$report/$name-branches.txt" \
-        >/dev/null
+    gcovr "${filters[@]}" --branches --txt "$report/$name-branches.txt" \
+        --json-pretty --json "$report/$name.json" "${objects[@]}" >/dev/null
 }
 
 clear_counters() {
@@ -53,4 +64,5 @@ rm -rf "$out"
 report soak
 
 echo "reports: $report/suite.txt, $report/soak.txt (lines; missed lines listed),"
-echo "         $report/suite-branches.txt, $report/soak-branches.txt (branches)"
+echo "         $report/suite-branches.txt, $report/soak-branches.txt (branches),"
+echo "         $report/suite.json, $report/soak.json (each branch's count, by line)"
