@@ -101,6 +101,13 @@ class Game {
     std::vector<std::string> faults;
     void Fault(const std::string& what);
     void Event(const std::string& text);
+    // A fade of the screen from now, over `ms` (at once for 0 or less): a plug-in's
+    // DO_SCREEN_FADE_OUT or _IN, or the game's own scripts fading it (a scenario's `fade`).
+    void FadeScreen(bool in, int ms, const char* what);
+    // Whether the environment names the player's per-user folder (LOCALAPPDATA): the emulated
+    // GetEnvironmentVariableA answers from it.
+    void SetUserFolderVariable(bool set) { userFolderVariable_ = set; }
+    bool UserFolderVariable() const { return userFolderVariable_; }
     void SetEventSink(std::function<void(const GameEvent&)> sink) { eventSink_ = std::move(sink); }
     // Trace lines are buffered; setting another file (or none) writes out what is pending, so a
     // file is set to none before it is closed.
@@ -183,6 +190,7 @@ class Game {
     std::function<void(const GameEvent&)> eventSink_;
     TraceWriter trace_;
     std::function<void(const NativeCall&)> callObserver_;
+    bool userFolderVariable_ = true;
     bool countAllocations_ = false;
     bool callsWatched_ = false;
     bool plainCalls_ = false;

@@ -115,6 +115,16 @@ void Game::EndFrame(std::uint32_t tick, std::uint32_t nextTick) {
     AdvanceClock(nextTick - tick);
 }
 
+void Game::FadeScreen(bool in, int ms, const char* what) {
+    if (ms <= 0) {
+        world.fade = in ? Fade::In : Fade::Out;
+    } else {
+        world.fade = in ? Fade::FadingIn : Fade::FadingOut;
+        world.fadeEndsAt = now_ + static_cast<std::uint32_t>(ms);
+    }
+    Event(what);
+}
+
 // One game minute passes every 2000 ms of tick time: one game second every 100/3 ms.
 void Game::AdvanceClock(std::uint32_t ms) {
     clockRemainder_ += ms * 3;

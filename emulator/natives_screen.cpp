@@ -214,21 +214,10 @@ void Native_PLAY_SOUND_FRONTEND(const NativeCall& call) {
     W().sounds.push_back(std::move(s));
 }
 
-static void StartFade(Fade during, Fade after, int ms, const char* what) {
-    World& w = W();
-    if (ms <= 0) {
-        w.fade = after;
-    } else {
-        w.fade = during;
-        w.fadeEndsAt = G().Now() + static_cast<std::uint32_t>(ms);
-    }
-    G().Event(what);
-}
-
 void Native_DO_SCREEN_FADE_OUT(const NativeCall& call) {
-    StartFade(Fade::FadingOut, Fade::Out, call.Int(0), "screen fading out");
+    G().FadeScreen(false, call.Int(0), "screen fading out");
 }
 
 void Native_DO_SCREEN_FADE_IN(const NativeCall& call) {
-    StartFade(Fade::FadingIn, Fade::In, call.Int(0), "screen fading in");
+    G().FadeScreen(true, call.Int(0), "screen fading in");
 }

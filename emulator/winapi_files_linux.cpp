@@ -65,7 +65,8 @@ extern "C" {
 
 DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size) {
     const CountedAsGame platformWork;
-    if (name == nullptr || std::strcmp(name, "LOCALAPPDATA") != 0) {
+    if (name == nullptr || std::strcmp(name, "LOCALAPPDATA") != 0 ||
+        !currentGame->UserFolderVariable()) {
         return 0;
     }
     const DWORD length = static_cast<DWORD>(std::strlen(EmulatedLocalAppData));

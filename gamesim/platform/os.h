@@ -18,6 +18,15 @@ std::string PluginFileName(const std::string& name);
 // entry registers belongs to that plug-in. False with `error` set when it cannot be loaded.
 bool LoadAndEnterPlugin(const std::string& path, ModuleHandle* module, std::string* error);
 
+// Unloads a plug-in as the host does when the game closes: its DllMain with process detach, on
+// this thread. The library stays mapped; the game no longer runs its script or handler.
+void LeavePlugin(ModuleHandle module);
+
+// Whether the environment names the player's per-user folder (LOCALAPPDATA, inside the game
+// folder `dir`). The Windows build sets the variable itself; on Linux the emulated Windows asks
+// the game, and this does nothing.
+void SetUserFolderVariable(const std::string& dir, bool set);
+
 // The plug-ins name their files relative to the process's current folder on Windows, so there
 // the game folder becomes the current folder while a scenario plays (and files made unwritable
 // are released when it is left). On Linux the emulated profile functions use the game's own

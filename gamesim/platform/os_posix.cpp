@@ -50,6 +50,14 @@ bool LoadAndEnterPlugin(const std::string& path, ModuleHandle* module, std::stri
     return true;
 }
 
+void LeavePlugin(ModuleHandle module) {
+    if (void* entry = dlsym(module, "DllMain")) {
+        reinterpret_cast<DllMainFn>(entry)(module, 0, nullptr);
+    }
+}
+
+void SetUserFolderVariable(const std::string&, bool) {}
+
 // The game folder holds the player's per-user folder too (LOCALAPPDATA, which the emulated
 // Windows names), so that the plug-ins' fallback writes stay inside it.
 void EnterGameDirectory(const std::string& dir) {

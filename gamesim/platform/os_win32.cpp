@@ -45,19 +45,36 @@ bool LoadAndEnterPlugin(const std::string& path, ModuleHandle* module, std::stri
     return true;
 }
 
+void LeavePlugin(ModuleHandle module) {
+    typedef int (*EntryFn)(ModuleHandle module, DWORD reason, void* reserved);
+    const FARPROC entry = GetProcAddress(static_cast<HMODULE>(module), "DllMain");
+    if (entry != nullptr) {
+        reinterpret_cast<EntryFn>(reinterpret_cast<void*>(entry))(module, DLL_PROCESS_DETACH,
+                                                                  nullptr);
+    }
+}
+
 static std::string startFolder;
+
+// The player's per-user folder inside the game folder, as the Linux build keeps it: the
+// plug-ins find it through LOCALAPPDATA, and their fallback writes stay in the game folder.
+void SetUserFolderVariable(const std::string& dir, bool set) {
+    if (!set) {
+        SetEnvironmentVariableA("LOCALAPPDATA", nullptr);
+        return;
+    }
+    const fs::path userFolder = fs::absolute(fs::path(dir) / "LocalAppData");
+    std::error_code error;
+    fs::create_directory(userFolder, error);
+    SetEnvironmentVariableA("LOCALAPPDATA", userFolder.string().c_str());
+}
 
 void EnterGameDirectory(const std::string& dir) {
     if (startFolder.empty()) {
         startFolder = fs::current_path().string();
     }
     SetCurrentDirectoryA(dir.c_str());
-    // The player's per-user folder inside the game folder, as the Linux build keeps it: the
-    // plug-ins find it through LOCALAPPDATA, and their fallback writes stay in the game folder.
-    const fs::path userFolder = fs::absolute(fs::path(dir) / "LocalAppData");
-    std::error_code error;
-    fs::create_directory(userFolder, error);
-    SetEnvironmentVariableA("LOCALAPPDATA", userFolder.string().c_str());
+    SetUserFolderVariable(dir, true);
 }
 
 // Files made unwritable, each held open without write sharing: Wine keeps a read-only

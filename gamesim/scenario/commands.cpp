@@ -27,7 +27,7 @@ static bool ParseBoot(const Args& a) {
     return a.Integer(0, 0, 4294967295ll, 0, "the boot tick");
 }
 static bool ParseHealth(const Args& a) {
-    return a.Integer(0, -1000000, 1000000, 0, "health");
+    return a.Integer(0, INT_MIN, INT_MAX, 0, "health");
 }
 static bool ParseWanted(const Args& a) {
     return a.Integer(0, 0, 5, 0, "the wanted level");
@@ -44,13 +44,23 @@ static bool ParseGameState(const Args& a) {
 
 static bool ParseScripts(const Args& a) {
     a.command->word = a[0];
-    if (a[0] == "restart" && a.size() == 1) {
+    if ((a[0] == "restart" || a[0] == "unload") && a.size() == 1) {
         return true;
     }
     if (a[0] == "pause" && a.size() == 2) {
         return a.OnOff(1);
     }
-    return a.Fail("expected scripts restart, or scripts pause on or off, not \"" + a[0] + "\"");
+    return a.Fail("expected scripts restart, scripts unload, or scripts pause on or off, not \"" +
+                  a[0] + "\"");
+}
+
+// `fade in MS` or `fade out MS`: a fade the game's own scripts start, as a plug-in's would.
+static bool ParseFade(const Args& a) {
+    if (a[0] != "in" && a[0] != "out") {
+        return a.Fail("expected fade in or fade out, not \"" + a[0] + "\"");
+    }
+    a.command->flag = a[0] == "in";
+    return a.Integer(1, 0, 60000, 0, "the fade's length in ms");
 }
 
 static bool ParsePedDoing(const Args& a) {
@@ -343,6 +353,8 @@ static const CommandSyntax Commands[] = {
     {"control", Op::GameState, 1, 1, ParseGameState, false},
     {"loading", Op::GameState, 1, 1, ParseGameState, false},
     {"scripts", Op::Scripts, 1, 2, ParseScripts, false},
+    {"fade", Op::Fade, 2, 2, ParseFade, false},
+    {"localappdata", Op::UserFolder, 1, 1, ParseOnOff, false},
     {"ped", Op::PedDoing, 1, 1, ParsePedDoing, false},
     {"clock", Op::Clock, 1, 1, ParseClock, false},
     {"date", Op::Date, 1, 1, ParseDate, false},

@@ -43,6 +43,27 @@ int LoadPlugins(Play& play) {
 
 } // namespace
 
+// Each plug-in's entry is told of its unload (process detach) off every script fibre, where no
+// native may be called; afterwards nothing of it may still be registered with the host. The
+// libraries stay mapped, and the game plays on without them.
+int UnloadPlugins(Play& play, const Command& c) {
+    if (!play.pluginsLoaded) {
+        return Refuse(play, c, "scripts unload before a run has loaded the plug-ins");
+    }
+    if (play.pluginsUnloaded) {
+        return Refuse(play, c, "the plug-ins are unloaded already");
+    }
+    play.pluginsUnloaded = true;
+    play.game.Event("ScriptHookV unloads the plug-ins");
+    for (const auto& plugin : play.game.Plugins()) {
+        LeavePlugin(plugin->module);
+        if (plugin->scriptMain != nullptr || !plugin->keyboardHandlers.empty()) {
+            play.game.Fault(plugin->name + ": still registered with the host after its unload");
+        }
+    }
+    return 0;
+}
+
 // Lets frames pass, loading the plug-ins first if this is the first time.
 int LetFramesPass(Play& play, std::uint64_t frames) {
     if (!play.pluginsLoaded) {

@@ -19,6 +19,7 @@ struct Play {
     Game& game;
     std::string gameDirectory;
     bool pluginsLoaded = false;
+    bool pluginsUnloaded = false;
     int expectations = 0;
     int failures = 0;
     std::unique_ptr<InvariantChecker> invariants;
@@ -38,6 +39,8 @@ int PressKey(Play& play, const Command& command);
 // pad down/up/tap and device: the emulated controller.
 int PressControl(Play& play, const Command& command);
 int LetFramesPass(Play& play, std::uint64_t frames);
+// `scripts unload`: the host unloads every plug-in, as when the game closes.
+int UnloadPlugins(Play& play, const Command& command);
 
 int WriteGameFile(Play& play, const Command& command);
 int SetReadOnly(Play& play, const Command& command);

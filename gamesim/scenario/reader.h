@@ -29,7 +29,9 @@ enum class Op {
     Dead,        // flag
     Arrested,    // flag
     GameState,   // word: pausemenu, cutscene, mission, switching, phone, control or loading; flag
-    Scripts,     // word: "restart", or "pause" with flag (the pause menu stops scripts)
+    Scripts,     // word: "restart" or "unload", or "pause" with flag (the pause menu stops scripts)
+    Fade,        // flag: in (on) or out; number[0]: ms (the game's own scripts fade the screen)
+    UserFolder,  // flag: the environment names LOCALAPPDATA
     PedDoing,    // number[0]: what the ped does, as PedActivity counts it (0 none)
     Clock,       // number[0] hour, number[1] minute
     Date,        // number[0] year, number[1] month 1-12, number[2] day

@@ -68,7 +68,7 @@ int Perform(Play& play, const Command& c) {
     case Op::Dead:
     case Op::Arrested:
     case Op::GameState:
-    case Op::Scripts:
+    case Op::Fade:
     case Op::PedDoing:
     case Op::Clock:
     case Op::Date:
@@ -79,6 +79,16 @@ int Perform(Play& play, const Command& c) {
     case Op::SafeZone:
     case Op::Language:
         SetUp(play, c);
+        break;
+    case Op::Scripts:
+        if (c.word == "unload") {
+            return UnloadPlugins(play, c);
+        }
+        SetUp(play, c);
+        break;
+    case Op::UserFolder:
+        play.game.SetUserFolderVariable(c.flag);
+        SetUserFolderVariable(play.gameDirectory, c.flag);
         break;
     case Op::ReadOnly:
         return SetReadOnly(play, c);

@@ -116,6 +116,11 @@ void SetUp(Play& play, const Command& c) {
             game.SetPauseStopsScripts(c.flag);
         }
         break;
+    case Op::Fade:
+        game.FadeScreen(c.flag, n,
+                        c.flag ? "the game's own script fades the screen in"
+                               : "the game's own script fades the screen out");
+        break;
     case Op::PedDoing:
         world.states.activity = static_cast<PedActivity>(n);
         break;

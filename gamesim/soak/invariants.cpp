@@ -74,6 +74,15 @@ void InvariantChecker::BeforeCommand(const Command& command) {
         FileCommand(command);
         return;
     }
+    if (command.op == Op::Fade) {
+        heldThroughGameFade_ = game_.world.player.frozen;
+        // A screen the game's own scripts bring back before it went black: Supperwell passes
+        // no time then (the clock would jump in view), and the price stays taken.
+        if (command.flag && game_.world.fade != Fade::Out) {
+            servedPrice_ = 0;
+        }
+        return;
+    }
     const int code = static_cast<int>(command.number[0]);
     const bool key =
         command.op == Op::KeyDown || command.op == Op::KeyTap || command.op == Op::KeyUp;

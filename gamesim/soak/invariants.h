@@ -123,6 +123,7 @@ class InvariantChecker {
     std::uint32_t lastSelectTick_ = 0;
     std::uint32_t lastPropTick_ = 0; // Larderwick's latest CREATE_OBJECT
     bool everSelected_ = false;
+    bool heldThroughGameFade_ = false; // frozen when the game's own scripts faded the screen
     // The saved files: the text of every INI file in the game folder, by name in lower case.
     std::uint64_t fileWrites_ = 0;
     std::map<std::string, std::string> fileTexts_;

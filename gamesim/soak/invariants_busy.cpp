@@ -33,10 +33,11 @@ void InvariantChecker::CheckNotBusy(const std::string& what, bool ped, bool miss
 }
 
 // Control and damage taken by a plug-in come back by the time the screen is back, or at once on
-// a death or an arrest.
+// a death or an arrest. A screen the game's own scripts faded back while the player was held
+// gives the plug-in until its own wait runs out.
 void InvariantChecker::CheckControlGivenBack() {
     const PlayerState& player = game_.world.player;
-    const bool screenBack = game_.world.fade == Fade::In;
+    const bool screenBack = game_.world.fade == Fade::In && !heldThroughGameFade_;
     const bool takenOver = player.dead || player.arrested;
     if (player.invincible && (screenBack || takenOver)) {
         Break(std::string("the player is left invincible") +

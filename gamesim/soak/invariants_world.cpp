@@ -47,8 +47,13 @@ void InvariantChecker::CheckBlips() {
 }
 
 void InvariantChecker::CheckFrozen(bool shopOpen) {
-    // Supperwell holds the player only while the screen fades out for a meal or a night.
-    if (game_.world.player.frozen && !shopOpen && game_.world.fade == Fade::In) {
+    // Supperwell holds the player only while the screen fades out for a meal or a night, or,
+    // when the game's own scripts faded the screen back first, until it has waited that out.
+    if (!game_.world.player.frozen) {
+        heldThroughGameFade_ = false;
+    }
+    if (game_.world.player.frozen && !shopOpen && game_.world.fade == Fade::In &&
+        !heldThroughGameFade_) {
         Break("the player is left frozen with no menu, meal or night running");
     }
 }
@@ -59,7 +64,11 @@ void InvariantChecker::CheckRunning() {
     const int plugins[2] = {larderwick_, supperwell_};
     const char* const names[2] = {"Larderwick", "Supperwell"};
     for (int i = 0; i < 2; ++i) {
-        if (plugins[i] >= 0 && now - lastCallTick_[i] > LongestWaitMs[i] + 2 * frameMs) {
+        // A plug-in the host unloaded has no script to run.
+        const bool registered =
+            plugins[i] >= 0 &&
+            game_.Plugins()[static_cast<std::size_t>(plugins[i])]->scriptMain != nullptr;
+        if (registered && now - lastCallTick_[i] > LongestWaitMs[i] + 2 * frameMs) {
             Break(std::string(names[i]) + " has not run for " +
                   std::to_string(now - lastCallTick_[i]) + " ms");
         }

@@ -48,7 +48,7 @@ TEST(SandboxPageCommands, RefusedWithA4xxAndTheReason) {
         {"jump 3", 400, "unknown command \"jump\""},
         {"at store 20", 400, "store number must be a whole number from 1 to 19"},
         {"wanted 6", 400, "from 0 to 5"},
-        {"health 99999999", 400, "from -1000000 to 1000000"},
+        {"health 99999999999", 400, "from -2147483648 to 2147483647"},
         {"cash michael 2147483648", 400, "the cash"},
         {"clock 24:00", 400, "HH:MM"},
         {"date 2013-13-01", 400, "YYYY-MM-DD"},

@@ -38,7 +38,7 @@ describe("gamesim serve", { concurrency: true }, () => {
         // [line, status, part of the answer]
         ["jump 3", 400, "unknown command"],
         ["wanted 6", 400, "from 0 to 5"],
-        ["health 2000000", 400, "from -1000000 to 1000000"],
+        ["health 2147483648", 400, "from -2147483648 to 2147483647"],
         ["cash michael 1e9", 400, "the cash"],
         ["clock 25:00", 400, "HH:MM"],
         ["date 2013-02-32", 400, "YYYY-MM-DD"],
