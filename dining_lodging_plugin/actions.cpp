@@ -44,10 +44,10 @@ static bool IsLeapYear(int year) {
 
 static int DaysInMonth(int month, int year) {
     static const int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 0 || month > 11) {
-        return 31; // the game's own date is out of range already; only the day moves on
-    }
-    return month == 1 && IsLeapYear(year) ? 29 : Days[month];
+    // A month outside 0-11 (the game's own date out of range already) counts 31 days: only the
+    // day moves on.
+    const bool known = month >= 0 && month <= 11;
+    return !known ? 31 : month == 1 && IsLeapYear(year) ? 29 : Days[month];
 }
 
 // The game's month is zero-based. The day never goes past the month's end: the last day of a

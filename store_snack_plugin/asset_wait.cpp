@@ -21,15 +21,13 @@ static std::uint32_t TickNow() {
 }
 
 static bool AssetLoaded(const AskedAsset& asset) {
-    switch (asset.kind) {
-    case AnimDictAsset:
+    if (asset.kind == AnimDictAsset) {
         return HAS_ANIM_DICT_LOADED(asset.name);
-    case ModelAsset:
-        return HAS_MODEL_LOADED(asset.model);
-    case ClipSetAsset:
-        return HAS_CLIP_SET_LOADED(asset.name);
     }
-    return false;
+    if (asset.kind == ModelAsset) {
+        return HAS_MODEL_LOADED(asset.model);
+    }
+    return HAS_CLIP_SET_LOADED(asset.name); // the only kind left
 }
 
 AskedAsset RequestAnimDict(const char* dictionary) {

@@ -120,10 +120,8 @@ static int HealthAfter(int health, int change) {
     if (sum >= 2147483648.0f) {
         return INT32_MAX;
     }
-    if (sum < -2147483648.0f) {
-        return INT32_MIN;
-    }
-    return static_cast<int>(sum);
+    // No item takes away enough to go below the range, which only a change below -128 could.
+    return sum < -2147483648.0f ? INT32_MIN : static_cast<int>(sum);
 }
 
 static void ApplyEffect(const Consumable& item) {

@@ -42,15 +42,13 @@ void PurchaseItem() {
     const int character = PlayableCharacterOf(ped);
     // Nobody's cash applies to a ped that is none of the three characters, and a character
     // switched to with the menu open is not the one whose counts the caps are tested on: refuse,
-    // and leave every count and cash statistic alone.
-    if (character == NoCharacter || character != activeCharacter) {
+    // and leave every count and cash statistic alone. An item number outside the table buys
+    // nothing either.
+    if (character == NoCharacter || character != activeCharacter || !IsItemNumber(selectedItem)) {
         purchaseSucceeded = false;
         return;
     }
     const int cash = ReadCashStat(character);
-    if (!IsItemNumber(selectedItem)) {
-        return;
-    }
     const int item = selectedItem - 1;
     const ItemPriceRow& row = ItemPriceTable[item];
     if (cash < row.price || ItemAtCap(selectedItem)) {

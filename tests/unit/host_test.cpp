@@ -191,4 +191,25 @@ TEST(Keyboard, AsyncStateHasDownBitAndPressedSinceLastAsked) {
     EXPECT_EQ(GetAsyncKeyState(-1), 0);
 }
 
+// The table holds codes 0-254: a message or a question about any other code touches nothing,
+// and the keys inside go on as before.
+TEST(KeyStateTable, CodesOutsideTheTableAreNeverHeldOrPressed) {
+    Game game;
+    RecordKeyMessage(255, 1, 0, 0, 0, 0, 0);
+    for (const int key : {-1, 255, 1000}) {
+        EXPECT_FALSE(KeyPressWaiting(key)) << key;
+        TakeKeyPress(key);
+        ClearKeyRecord(key);
+        EXPECT_FALSE(KeyHeld(key)) << key;
+        EXPECT_FALSE(KeyJustReleased(key)) << key;
+    }
+    RecordKeyMessage(254, 1, 0, 0, 0, 0, 0);
+    EXPECT_TRUE(KeyPressWaiting(254));
+    EXPECT_TRUE(KeyHeld(254));
+    TakeKeyPress(254);
+    EXPECT_FALSE(KeyPressWaiting(254));
+    ClearKeyRecord(254);
+    EXPECT_FALSE(KeyHeld(254));
+}
+
 } // namespace

@@ -36,6 +36,7 @@ const KeyCase KeyCases[] = {
     {"0X4e", 0x4E},
     {"254", 254},
     {"01", 1},
+    {"012", 12},
     {"NONE", KeyOff},
     {"none", KeyOff},
     {"", NoKeyCode},
@@ -65,6 +66,7 @@ const KeyCase KeyCases[] = {
     {"NUMPAD:", NoKeyCode},
     {"NUMPAD/", NoKeyCode},
     {"NUMPEDS", NoKeyCode},
+    {"SPACEBAR", NoKeyCode},
     {"VK_NUMPAD5", 0x65},
 };
 
