@@ -120,8 +120,8 @@ void PluginMain() {
     LogLine(GetFileAttributesExA(".\\Supperwell.ini", 0, &found) != 0
                 ? "settings read from .\\Supperwell.ini, then .\\Larderwick.ini"
                 : "no .\\Supperwell.ini: settings read from .\\Larderwick.ini");
-    static const char* const Options[] = {"Controller"};
-    CheckSettingsFile(".\\Supperwell.ini", SettingsShape{Options, 1, nullptr, 0});
+    static const char* const Options[] = {"Controller", "Language"};
+    CheckSettingsFile(".\\Supperwell.ini", SettingsShape{Options, 2, nullptr, 0});
     LoadKeySettings(".\\Supperwell.ini", ".\\Larderwick.ini");
     ForgetPlaceDistances();
     CreatePlaceBlips();

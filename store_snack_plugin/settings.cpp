@@ -135,10 +135,11 @@ static void MendCountsPastRange(const std::vector<CountPastRange>& pastRange) {
 }
 
 void LoadSettings() {
-    static const char* const Options[] = {"MenuButton", "ScreenType", "AutoSave", "Controller"};
+    static const char* const Options[] = {"MenuButton", "ScreenType", "AutoSave", "Controller",
+                                          "Language"};
     static const char* const Sections[] = {"PnQ", "Ego", "Met", "Eco", "Smo", "Pis"};
     const std::vector<CountPastRange> pastRange =
-        CheckSettingsFile(readPath, SettingsShape{Options, 4, Sections, 6});
+        CheckSettingsFile(readPath, SettingsShape{Options, 5, Sections, 6});
     const std::string countsFile = CountsFile();
     for (const InventorySection& section : ReadOrder) {
         for (int character = 0; character < CharacterCount; ++character) {
