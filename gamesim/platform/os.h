@@ -12,10 +12,11 @@
 std::string PluginFileName(const std::string& name);
 
 // Loads the plug-in library at `path`, its symbols resolved now and kept to itself, and enters
-// it (DllMain, process attach): on Linux gamesim calls the library's DllMain, on Windows the
-// system loader does, and the plug-in's GetTickCount and GetAsyncKeyState are then pointed at
-// the emulated game. Call it between the game's BeginLoading and EndLoading, so that what the
-// entry registers belongs to that plug-in. False with `error` set when it cannot be loaded.
+// it (DllMain, process attach, then a thread attach as the game starts its threads): on Linux
+// gamesim calls the library's DllMain, on Windows the system loader does, and the plug-in's
+// GetTickCount and GetAsyncKeyState are then pointed at the emulated game. Call it between the
+// game's BeginLoading and EndLoading, so that what the entry registers belongs to that plug-in.
+// False with `error` set when it cannot be loaded.
 bool LoadAndEnterPlugin(const std::string& path, ModuleHandle* module, std::string* error);
 
 // Unloads a plug-in as the host does when the game closes: its DllMain with process detach, on

@@ -47,6 +47,9 @@ bool LoadAndEnterPlugin(const std::string& path, ModuleHandle* module, std::stri
     }
     *module = library;
     reinterpret_cast<DllMainFn>(entry)(library, 1, nullptr);
+    // The game goes on starting threads of its own, and Windows tells each library's entry of
+    // every one (thread attach, 2): an entry must take that for nothing.
+    reinterpret_cast<DllMainFn>(entry)(library, 2, nullptr);
     return true;
 }
 

@@ -1,4 +1,4 @@
-# A Larderwick.ini of thousands of lines that are no settings, made here rather than kept in the
+# A Larderwick.ini of a megabyte of lines that are no settings, made here rather than kept in the
 # repository: each gets its line in the log until the log reaches its bound, where one last line
 # says the rest is left out. The log stays under 64 KiB and play goes on. GAMESIM, DIR.
 file(REMOVE_RECURSE ${DIR})
@@ -7,6 +7,9 @@ set(lines "[Keys]\n")
 foreach(i RANGE 1 2000)
     string(APPEND lines "NoSuchKey${i}=1\n")
 endforeach()
+# Past a megabyte, as far as the check reads of a file.
+string(REPEAT "NoSuchKey1=1\n" 90000 filler)
+string(APPEND lines "${filler}")
 file(WRITE ${DIR}/log_full.scn
      "file Larderwick.ini\n${lines}end\nplugin Larderwick\nplayer michael\nrun 2 frames\n"
      "expect files.Larderwick.log contains \"line 2: [Keys] NoSuchKey1 is no key setting\"\n"

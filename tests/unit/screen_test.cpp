@@ -112,6 +112,17 @@ TEST(StatusLine, LongSentenceInSeveralComponents) {
     EXPECT_EQ(game.world.lastFrame.texts[0].text, sentence);
 }
 
+// Cut every 99 bytes where no character is split: 250 letters go in as 99, 99 and 52.
+TEST(StatusLine, SentenceOfThreeComponents) {
+    Game game;
+    const std::string sentence(250, 'a');
+    SetStatusLine(sentence);
+    const auto names = RunAndTrace(game, DrawStatusLine);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "_ADD_TEXT_COMPONENT_STRING"), 3);
+    ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
+    EXPECT_EQ(game.world.lastFrame.texts[0].text, sentence);
+}
+
 TEST(StatusLine, EmptyTextStillMakesTheCalls) {
     Game game;
     SetStatusLine("");
