@@ -86,7 +86,7 @@ void Native_IS_PED_IN_COMBAT(const NativeCall& call) {
 }
 
 void Native_IS_PED_IN_MELEE_COMBAT(const NativeCall& call) {
-    call.ReturnBool(PedDoing(call, PedActivity::Combat));
+    call.ReturnBool(PedDoing(call, PedActivity::Combat) || PedDoing(call, PedActivity::Melee));
 }
 
 void Native_IS_PED_SHOOTING(const NativeCall& call) {

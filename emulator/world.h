@@ -170,7 +170,8 @@ enum class PedActivity {
     Cover,
     Combat,
     Shooting,
-    Parachuting
+    Parachuting,
+    Melee // a swing or the lock-on stance, with no fight the game counts as combat
 };
 
 // What the game itself is busy with, as a scenario sets it (natives_game_states.cpp answers).

@@ -60,7 +60,8 @@ enum class Op {
 // of the emulator's PedActivity.
 inline constexpr const char* PedDoingNames[] = {"none",     "ragdoll",  "falling",
                                                 "climbing", "swimming", "cover",
-                                                "combat",   "shooting", "parachuting"};
+                                                "combat",   "shooting", "parachuting",
+                                                "melee"};
 inline constexpr std::size_t PedDoingNameCount = sizeof(PedDoingNames) / sizeof(PedDoingNames[0]);
 
 enum class Compare {

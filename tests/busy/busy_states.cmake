@@ -23,6 +23,7 @@ set(rows
     "ped combat|ped none|ped"
     "ped shooting|ped none|ped"
     "ped parachuting|ped none|ped"
+    "ped melee|ped none|ped"
     "mission on|mission off|mission"
     "mission off|mission off|none")
 

@@ -121,6 +121,10 @@ TEST(StatusLine, SentenceOfThreeComponents) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "_ADD_TEXT_COMPONENT_STRING"), 3);
     ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
     EXPECT_EQ(game.world.lastFrame.texts[0].text, sentence);
+    // The next frame cuts it again in the room the first one kept.
+    game.RunFrames(1);
+    ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
+    EXPECT_EQ(game.world.lastFrame.texts[0].text, sentence);
 }
 
 TEST(StatusLine, EmptyTextStillMakesTheCalls) {
