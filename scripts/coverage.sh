@@ -52,7 +52,7 @@ clear_counters() {
 
 clear_counters
 # The suite's own failures are reported, but the figures are still worth reading.
-ctest --preset coverage -j1 || echo "coverage: some tests failed; the figures below still stand"
+ctest --preset coverage || echo "coverage: some tests failed; the figures below still stand"
 report suite
 
 clear_counters
