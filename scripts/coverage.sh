@@ -32,8 +32,9 @@ rm "$report/objects"
 
 # Only the plug-ins' own objects and the unit tests' are read: gamesim compiles the key names into
 # its invariants and tests as well, and that copy is the tool's, not the plug-ins'. The unit tests
-# link the frame's very objects, and compile only the plug-ins' text tables again. Branches that only exceptions take and those the
-# compiler proved dead are left out: neither is a path the plug-ins' code chose.
+# link the frame's very objects, and compile only the plug-ins' text tables again. Branches that
+# only exceptions take and those the compiler proved dead are left out: neither is a path the
+# plug-ins' code chose.
 report() {
     local name=$1
     local objects=("$build/CMakeFiles/script_frame.dir" "$build/store_snack_plugin"
