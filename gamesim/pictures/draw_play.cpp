@@ -24,6 +24,37 @@ std::string CapText(const std::string& button) {
     return button;
 }
 
+// How a button looks on the bar. A key is a white cap with its name; the controller's buttons
+// look as a player knows them from the pad: the face buttons as coloured discs with their letter,
+// a d-pad direction as the cross with that arm lit, a shoulder button as a tab with its name.
+enum class Look { KeyCap, Disc, Cross, Shoulder };
+struct PadLook {
+    const char* name; // after "b_"
+    Look look;
+    double r, g, b; // a disc's colour
+    int arm;        // a cross's lit arm: 0 up, 1 right, 2 down, 3 left
+};
+const PadLook PadLooks[] = {
+    {"A", Look::Disc, 0.30, 0.69, 0.31, 0}, {"B", Look::Disc, 0.90, 0.22, 0.21, 0},
+    {"X", Look::Disc, 0.13, 0.59, 0.95, 0}, {"Y", Look::Disc, 0.96, 0.76, 0.05, 0},
+    {"DPAD_UP", Look::Cross, 0, 0, 0, 0},   {"DPAD_RIGHT", Look::Cross, 0, 0, 0, 1},
+    {"DPAD_DOWN", Look::Cross, 0, 0, 0, 2}, {"DPAD_LEFT", Look::Cross, 0, 0, 0, 3},
+    {"LB", Look::Shoulder, 0, 0, 0, 0},     {"RB", Look::Shoulder, 0, 0, 0, 0},
+    {"LT", Look::Shoulder, 0, 0, 0, 0},     {"RT", Look::Shoulder, 0, 0, 0, 0},
+};
+
+// The look of a button string; a key, or a controller button the table does not know, is a cap.
+PadLook LookOf(const std::string& button) {
+    if (button.rfind("b_", 0) == 0) {
+        for (const PadLook& look : PadLooks) {
+            if (button.compare(2, std::string::npos, look.name) == 0) {
+                return look;
+            }
+        }
+    }
+    return {"", Look::KeyCap, 0, 0, 0, 0};
+}
+
 void Face(cairo_t* cr, double size, bool bold) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -34,6 +65,85 @@ double Advance(cairo_t* cr, const std::string& text) {
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
     return e.x_advance;
+}
+
+double ButtonWidth(cairo_t* cr, Look look, const std::string& text, double size) {
+    switch (look) {
+    case Look::Disc:
+    case Look::Cross:
+        return size * 1.4;
+    case Look::Shoulder:
+        return Advance(cr, text) + size * 0.9;
+    case Look::KeyCap:
+        break;
+    }
+    return Advance(cr, text) + size * 0.6;
+}
+
+// A text centred on (cx, baseline) in the face and size set now.
+void ShowCentred(cairo_t* cr, const std::string& text, double cx, double baseline) {
+    cairo_move_to(cr, cx - Advance(cr, text) / 2, baseline);
+    cairo_show_text(cr, text.c_str());
+}
+
+// One button of the bar, in the box [left, left + width) on the line's baseline.
+void DrawButton(cairo_t* cr, const PadLook& look, const std::string& text, double left,
+                double width, double baseline, double size) {
+    const double top = baseline - size * 1.05, height = size * 1.4;
+    const double cx = left + width / 2, cy = top + height / 2;
+    cairo_save(cr);
+    switch (look.look) {
+    case Look::Disc:
+        cairo_arc(cr, cx, cy, size * 0.68, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, look.r, look.g, look.b);
+        cairo_fill(cr);
+        Face(cr, size * 0.9, true);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        ShowCentred(cr, look.name, cx, cy + size * 0.33);
+        break;
+    case Look::Cross: {
+        // Two bars make the cross; the lit arm is drawn over it in white.
+        const double reach = size * 0.68, arm = size * 0.46;
+        cairo_set_source_rgb(cr, 0.55, 0.55, 0.58);
+        cairo_rectangle(cr, cx - reach, cy - arm / 2, reach * 2, arm);
+        cairo_rectangle(cr, cx - arm / 2, cy - reach, arm, reach * 2);
+        cairo_fill(cr);
+        const double dx[] = {0, 1, 0, -1}, dy[] = {-1, 0, 1, 0};
+        const double ax = dx[look.arm], ay = dy[look.arm];
+        const double x0 = std::min(cx + ax * reach, cx + ax * arm / 2) - (ax == 0 ? arm / 2 : 0);
+        const double y0 = std::min(cy + ay * reach, cy + ay * arm / 2) - (ay == 0 ? arm / 2 : 0);
+        const double w = ax == 0 ? arm : reach - arm / 2, h = ay == 0 ? arm : reach - arm / 2;
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_rectangle(cr, x0, y0, w, h);
+        cairo_fill(cr);
+        break;
+    }
+    case Look::Shoulder: {
+        // A tab rounded on top, as the shoulder buttons are shaped.
+        const double r = height * 0.45;
+        cairo_new_path(cr);
+        cairo_move_to(cr, left, top + height);
+        cairo_arc(cr, left + r, top + r, r, M_PI, 1.5 * M_PI);
+        cairo_arc(cr, left + width - r, top + r, r, 1.5 * M_PI, 2 * M_PI);
+        cairo_line_to(cr, left + width, top + height);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        Face(cr, size * 0.8, true);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        ShowCentred(cr, text, cx, baseline - size * 0.05);
+        break;
+    }
+    case Look::KeyCap:
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_rectangle(cr, left, top, width, height);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_move_to(cr, left + size * 0.3, baseline);
+        cairo_show_text(cr, text.c_str());
+        break;
+    }
+    cairo_restore(cr);
 }
 
 } // namespace
@@ -132,18 +242,21 @@ void DrawButtons(cairo_t* cr, const World& world, int width, int height) {
         double x = right;
         struct Piece {
             std::string text;
-            bool cap;
-            double left;
+            PadLook look;
+            bool button;
+            double left, width;
         };
         std::vector<Piece> pieces;
         for (const ButtonSlot& slot : movie.slots) {
             x -= Advance(cr, slot.label);
-            pieces.push_back({slot.label, false, x});
+            pieces.push_back({slot.label, {}, false, x, 0});
             x -= gap;
             for (auto b = slot.buttons.rbegin(); b != slot.buttons.rend(); ++b) {
-                const std::string cap = CapText(*b);
-                x -= Advance(cr, cap) + size * 0.6;
-                pieces.push_back({cap, true, x});
+                const PadLook look = LookOf(*b);
+                const std::string text = CapText(*b);
+                const double w = ButtonWidth(cr, look.look, text, size);
+                x -= w;
+                pieces.push_back({text, look, true, x, w});
                 x -= size * 0.25;
             }
             x -= gap * 2;
@@ -152,18 +265,13 @@ void DrawButtons(cairo_t* cr, const World& world, int width, int height) {
         cairo_rectangle(cr, x, baseline - size * 1.3, right - x + size * 0.5, size * 1.9);
         cairo_fill(cr);
         for (const Piece& piece : pieces) {
-            if (piece.cap) {
-                cairo_set_source_rgb(cr, 1, 1, 1);
-                cairo_rectangle(cr, piece.left, baseline - size * 1.05,
-                                Advance(cr, piece.text) + size * 0.6, size * 1.4);
-                cairo_fill(cr);
-                cairo_set_source_rgb(cr, 0, 0, 0);
-                cairo_move_to(cr, piece.left + size * 0.3, baseline);
+            if (piece.button) {
+                DrawButton(cr, piece.look, piece.text, piece.left, piece.width, baseline, size);
             } else {
                 cairo_set_source_rgb(cr, 1, 1, 1);
                 cairo_move_to(cr, piece.left, baseline);
+                cairo_show_text(cr, piece.text.c_str());
             }
-            cairo_show_text(cr, piece.text.c_str());
         }
     }
 }

@@ -75,22 +75,109 @@ function caption(ctx, state, width, height) {
   lines.forEach((line, i) => ctx.fillText(line, left + lineHeight / 2, top + (i + 1) * lineHeight));
 }
 
-// The instructional buttons a plug-in drew, at the bottom right: each slot's keys, then its text.
+// How a button looks on the bar, as in `gamesim`'s pictures: a key is a white cap with its name;
+// the controller's face buttons are coloured discs with their letter, a d-pad direction the cross
+// with that arm lit, a shoulder button a tab with its name.
+const padLooks = {
+  A: { disc: "rgb(77, 176, 79)" }, B: { disc: "rgb(230, 56, 54)" },
+  X: { disc: "rgb(33, 150, 242)" }, Y: { disc: "rgb(245, 194, 13)" },
+  DPAD_UP: { arm: [0, -1] }, DPAD_RIGHT: { arm: [1, 0] },
+  DPAD_DOWN: { arm: [0, 1] }, DPAD_LEFT: { arm: [-1, 0] },
+  LB: { shoulder: true }, RB: { shoulder: true }, LT: { shoulder: true }, RT: { shoulder: true },
+};
+
+export function buttonLook(button) {
+  const name = button.replace(/^[tb]_/, "");
+  const look = button.startsWith("b_") ? padLooks[name] : undefined;
+  return { name, ...(look || { cap: true }) };
+}
+
+function buttonWidth(ctx, look, size) {
+  if (look.disc || look.arm) return size * 1.4;
+  return ctx.measureText(look.name).width + size * (look.shoulder ? 0.9 : 0.6);
+}
+
+function drawButton(ctx, look, left, w, baseline, size) {
+  const top = baseline - size * 1.05, h = size * 1.4, cx = left + w / 2, cy = top + h / 2;
+  ctx.save();
+  if (look.disc) {
+    ctx.fillStyle = look.disc;
+    ctx.beginPath();
+    ctx.arc(cx, cy, size * 0.68, 0, 2 * Math.PI);
+    ctx.fill();
+    ctx.font = `bold ${size * 0.9}px "DejaVu Sans", sans-serif`;
+    ctx.fillStyle = "rgb(255, 255, 255)";
+    ctx.textAlign = "center";
+    ctx.fillText(look.name, cx, cy + size * 0.33);
+  } else if (look.arm) {
+    const reach = size * 0.68, arm = size * 0.46, [ax, ay] = look.arm;
+    ctx.fillStyle = "rgb(140, 140, 148)";
+    ctx.fillRect(cx - reach, cy - arm / 2, reach * 2, arm);
+    ctx.fillRect(cx - arm / 2, cy - reach, arm, reach * 2);
+    ctx.fillStyle = "rgb(255, 255, 255)";
+    const x0 = Math.min(cx + ax * reach, cx + ax * arm / 2) - (ax === 0 ? arm / 2 : 0);
+    const y0 = Math.min(cy + ay * reach, cy + ay * arm / 2) - (ay === 0 ? arm / 2 : 0);
+    ctx.fillRect(x0, y0, ax === 0 ? arm : reach - arm / 2, ay === 0 ? arm : reach - arm / 2);
+  } else {
+    ctx.fillStyle = "rgb(255, 255, 255)";
+    ctx.beginPath();
+    if (look.shoulder) {
+      const r = h * 0.45;
+      ctx.moveTo(left, top + h);
+      ctx.arc(left + r, top + r, r, Math.PI, 1.5 * Math.PI);
+      ctx.arc(left + w - r, top + r, r, 1.5 * Math.PI, 2 * Math.PI);
+      ctx.lineTo(left + w, top + h);
+      ctx.closePath();
+    } else {
+      ctx.rect(left, top, w, h);
+    }
+    ctx.fill();
+    ctx.fillStyle = "rgb(0, 0, 0)";
+    ctx.textAlign = "center";
+    if (look.shoulder) ctx.font = `bold ${size * 0.8}px "DejaVu Sans", sans-serif`;
+    ctx.fillText(look.name, cx, baseline - (look.shoulder ? size * 0.05 : 0));
+  }
+  ctx.restore();
+}
+
+// The instructional buttons a plug-in drew, at the bottom right, the first slot rightmost: each
+// slot's buttons, then its text.
 function buttons(ctx, screen, width, height) {
   const slots = Object.values(screen.buttons || {}).filter(Boolean).flat();
   if (!slots.length) return;
-  const text = slots.map((slot) => {
+  const size = height * 0.022, gap = size * 0.6;
+  ctx.font = `${size}px "DejaVu Sans", sans-serif`;
+  const right = width - size * 1.25, baseline = height - size * 1.8;
+  const pieces = [];
+  let x = right;
+  for (const slot of slots) {
+    // "t_NUMPAD8 t_NUMPAD2 Move up": the buttons, then a label that may hold spaces.
     const parts = slot.split(" ");
-    const label = parts.pop();
-    return parts.map((b) => `[${b.replace(/^[tb]_/, "")}]`).join("") + " " + label;
-  }).reverse().join("   ");
-  const size = height * 0.022;
-  ctx.font = `${size}px sans-serif`;
-  const w = ctx.measureText(text).width;
+    let count = 0;
+    while (count < parts.length - 1 && /^[tb]_/.test(parts[count])) count++;
+    const label = parts.slice(count).join(" ");
+    x -= ctx.measureText(label).width;
+    pieces.push({ label, left: x });
+    x -= gap;
+    for (const button of parts.slice(0, count).reverse()) {
+      const look = buttonLook(button);
+      const w = buttonWidth(ctx, look, size);
+      x -= w;
+      pieces.push({ look, left: x, w });
+      x -= size * 0.25;
+    }
+    x -= gap * 2;
+  }
   ctx.fillStyle = "rgba(0, 0, 0, 0.31)";
-  ctx.fillRect(width - w - size * 2, height - size * 3.2, w + size * 1.5, size * 1.9);
-  ctx.fillStyle = "rgb(255, 255, 255)";
-  ctx.fillText(text, width - w - size * 1.25, height - size * 1.8);
+  ctx.fillRect(x, baseline - size * 1.3, right - x + size * 0.5, size * 1.9);
+  for (const piece of pieces) {
+    if (piece.look) {
+      drawButton(ctx, piece.look, piece.left, piece.w, baseline, size);
+    } else {
+      ctx.fillStyle = "rgb(255, 255, 255)";
+      ctx.fillText(piece.label, piece.left, baseline);
+    }
+  }
 }
 
 export function drawScreen(canvas, screen, state = null) {
@@ -98,6 +185,7 @@ export function drawScreen(canvas, screen, state = null) {
   const size = screen && screen.resolution;
   if (size && (canvas.width !== size[0] || canvas.height !== size[1])) {
     [canvas.width, canvas.height] = size;
+    canvas.style.setProperty("--aspect", String(size[0] / size[1]));
   }
   const ctx = canvas.getContext("2d");
   const width = canvas.width, height = canvas.height;

@@ -4,7 +4,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "pictures/draw.h"
@@ -193,4 +195,86 @@ TEST(MapPicture, BlipsBySpriteAndThePlayer) {
     EXPECT_TRUE(m.b > m.g + 60 && m.r > m.g + 30) << m.r << " " << m.g << " " << m.b;
     const Pixel p = png.At(200, 300 - 12); // the pin stands above the player's point
     EXPECT_TRUE(p.r > 180 && p.g < 60 && p.b < 60) << p.r << " " << p.g << " " << p.b;
+}
+
+namespace {
+
+// A frame whose instructional buttons hold one slot of the one button given.
+World WithButton(const std::string& button) {
+    World world;
+    MovieState movie;
+    movie.plugin = 0;
+    movie.handle = 7;
+    movie.shown = true;
+    movie.slots.push_back({0, {button}, ""}); // no label: the button alone
+    world.movies.push_back(movie);
+    world.lastFrame.movies.push_back(movie.handle);
+    return world;
+}
+
+} // namespace
+
+// The controller's buttons show as the pad shows them: a face button as its coloured disc, a
+// d-pad direction as the cross with that arm lit (never the word DPAD_UP on a white cap).
+TEST(ScreenPicture, ControllerButtonsAsThePadShowsThem) {
+    const struct {
+        const char* button;
+        Pixel colour;
+    } discs[] = {{"b_A", {77, 176, 79}},
+                 {"b_B", {230, 56, 54}},
+                 {"b_X", {33, 150, 242}},
+                 {"b_Y", {245, 194, 13}}};
+    for (const auto& disc : discs) {
+        Png png(Screen(WithButton(disc.button), disc.button));
+        ASSERT_TRUE(png.Ok());
+        const auto same = [&](Pixel p) {
+            return std::abs(p.r - disc.colour.r) <= 1 && std::abs(p.g - disc.colour.g) <= 1 &&
+                   std::abs(p.b - disc.colour.b) <= 1;
+        };
+        EXPECT_GT(png.Count(0, 0, png.Width(), png.Height(), same), 150) << disc.button;
+    }
+
+    const struct {
+        const char* button;
+        int dx, dy; // where the lit arm lies from the cross's middle
+    } arms[] = {{"b_DPAD_UP", 0, -1},
+                {"b_DPAD_RIGHT", 1, 0},
+                {"b_DPAD_DOWN", 0, 1},
+                {"b_DPAD_LEFT", -1, 0}};
+    for (const auto& arm : arms) {
+        Png png(Screen(WithButton(arm.button), arm.button));
+        ASSERT_TRUE(png.Ok());
+        // The cross's grey bars give its place; the lit arm is the white around them, and lies
+        // away from the grey that is left, on the side of the arm.
+        const auto grey = [](Pixel p) { return p.r == 140 && p.g == 140 && p.b == 148; };
+        int x0 = png.Width(), y0 = png.Height(), x1 = 0, y1 = 0;
+        for (int y = 0; y < png.Height(); ++y) {
+            for (int x = 0; x < png.Width(); ++x) {
+                if (grey(png.At(x, y))) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y);
+                    x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+                }
+            }
+        }
+        ASSERT_LT(x0, x1) << arm.button << ": no cross drawn";
+        double greyX = 0, greyY = 0, whiteX = 0, whiteY = 0;
+        int greys = 0, whites = 0;
+        for (int y = std::max(0, y0 - 16); y < std::min(png.Height(), y1 + 16); ++y) {
+            for (int x = std::max(0, x0 - 16); x < std::min(png.Width(), x1 + 16); ++x) {
+                const Pixel p = png.At(x, y);
+                if (grey(p)) {
+                    greyX += x, greyY += y, ++greys;
+                } else if (p.r == 255 && p.g == 255 && p.b == 255) {
+                    whiteX += x, whiteY += y, ++whites;
+                }
+            }
+        }
+        ASSERT_GT(whites, 10) << arm.button << ": no arm lit";
+        const double dx = whiteX / whites - greyX / greys, dy = whiteY / whites - greyY / greys;
+        if (arm.dx != 0) {
+            EXPECT_GT(dx * arm.dx, 2 * std::abs(dy)) << arm.button;
+        } else {
+            EXPECT_GT(dy * arm.dy, 2 * std::abs(dx)) << arm.button;
+        }
+    }
 }
