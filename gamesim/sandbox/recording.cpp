@@ -126,5 +126,18 @@ std::vector<std::string> WorldLines(const World& world) {
                                   "date " + std::to_string(clock.year) + "-" +
                                       TwoDigits(clock.month + 1) + "-" + TwoDigits(clock.day),
                               });
+    // The screen and the game's language as the player chose them, where they differ from a new
+    // game's, so that a restart keeps them.
+    const World fresh;
+    if (world.screenWidth != fresh.screenWidth || world.screenHeight != fresh.screenHeight) {
+        lines.push_back("resolution " + std::to_string(world.screenWidth) + " " +
+                        std::to_string(world.screenHeight));
+    }
+    if (world.safeZone != fresh.safeZone) {
+        lines.push_back("safezone " + FloatText(world.safeZone));
+    }
+    if (world.language != fresh.language) {
+        lines.push_back("language " + std::to_string(world.language));
+    }
     return lines;
 }

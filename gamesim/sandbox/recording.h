@@ -35,5 +35,5 @@ class Recording {
 
 // What the scenario language can set of a game as `world` stands, as lines that set a new game up
 // the same way: character, place, cash, health, wanted level, vehicle, dead, arrested, clock and
-// date. A restart of the plug-ins opens its new game with them.
+// date, and the screen's size, safe zone and language where they are not a new game's. A restart of the plug-ins opens its new game with them.
 std::vector<std::string> WorldLines(const World& world);

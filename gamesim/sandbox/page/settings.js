@@ -13,8 +13,32 @@ const notes = {
 
 // `post(path, body)` sends to the server, `say(text)` shows a notice beside the screen. Returns
 // the function that takes a file of the game folder as the stream carries it (null: not there).
+// Whether an INI text holds anything but its options and keys: the snacks a character carries.
+export function holdsCounts(text) {
+  let section = "";
+  for (const line of text.split(/\r?\n/)) {
+    const header = /^\s*\[([^\]]*)\]/.exec(line);
+    if (header) {
+      section = header[1].trim().toLowerCase();
+    } else if (section && section !== "options" && section !== "keys" &&
+               /^\s*[^;#\s=][^=]*=\s*\S/.test(line)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 export function buildSettingsEditor(post, say) {
   const editor = $("ini-editor");
+  // As tall as its text (long lines wrapped), so that the whole file shows at once.
+  const fit = () => {
+    editor.style.height = "auto";
+    editor.style.height = `${editor.scrollHeight + editor.offsetHeight - editor.clientHeight}px`;
+  };
+  const setText = (text) => {
+    editor.value = text;
+    fit();
+  };
   const tabs = [...document.querySelectorAll("#ini-files [data-file]")];
   // By name: the game folder's file as last streamed, the editor's text for it, and whether the
   // user has changed that text (then the stream no longer replaces it).
@@ -31,7 +55,7 @@ export function buildSettingsEditor(post, say) {
     $("ini-note").textContent = notes[chosen];
     $("restart").textContent = `Restart the plug-ins with this ${chosen}`;
     $("load-sample").textContent = `Load the commented sample ${chosen}`;
-    editor.value = files[chosen].draft;
+    setText(files[chosen].draft);
     showCurrent();
   };
 
@@ -41,13 +65,22 @@ export function buildSettingsEditor(post, say) {
       show();
     });
   }
-  editor.addEventListener("input", () => Object.assign(files[chosen], { draft: editor.value, edited: true }));
+  editor.addEventListener("input", () => {
+    Object.assign(files[chosen], { draft: editor.value, edited: true });
+    fit();
+  });
   // The sample players get with the plug-ins, every setting listed with its default.
   $("load-sample").addEventListener("click", async () => {
     const name = chosen;
+    // The sample holds no counts: replacing a file that does would lose them at the restart.
+    if (holdsCounts(files[name].draft) &&
+        !window.confirm(`This ${name} holds the snacks the characters carry; the sample holds ` +
+                        "none. Replace it with the sample?")) {
+      return;
+    }
     const text = await (await fetch(`/samples/${name}`)).text();
     Object.assign(files[name], { draft: text, edited: true });
-    if (name === chosen) editor.value = text;
+    if (name === chosen) setText(text);
   });
   $("restart").addEventListener("click", async () => {
     const name = chosen;
@@ -68,6 +101,6 @@ export function buildSettingsEditor(post, say) {
     if (!file.edited) file.draft = current ? current.text.replace(/\r\n/g, "\n") : "";
     if (name !== chosen) return;
     showCurrent();
-    if (!file.edited) editor.value = file.draft;
+    if (!file.edited) setText(file.draft);
   };
 }

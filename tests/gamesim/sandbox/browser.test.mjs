@@ -2,90 +2,16 @@
 // with the keyboard, a restaurant meal behind a fade, a recorded play (Supperwell's key moved in
 // its own file first) downloaded and replayed by `gamesim run`, a stubbed gamepad in controller mode, the page at 1280x800 read at a glance, and
 // a page of another site in the same browser trying to play in it. Screenshots go to SANDBOX_OUT.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import path from "node:path";
-import { chromium } from "playwright-core";
-import { post, recorded, runGamesim, startServer } from "./serve.mjs";
+import { post, recorded, runGamesim } from "./serve.mjs";
 import { drawn, until, waitFor } from "./page_waits.mjs";
 import { pressButton, stubGamepad } from "./gamepad_stub.mjs";
-
-const out = process.env.SANDBOX_OUT || "sandbox-out";
-mkdirSync(out, { recursive: true });
-let browser;
-
-before(async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    headless: true,
-    // Root (as in CI) cannot use Chromium's sandbox; the page is our own, on loopback.
-    args: ["--no-sandbox", "--disable-dev-shm-usage"],
-    timeout: 20000,
-  });
-});
-after(async () => browser && (await browser.close()));
-
-// A server and a page showing its stream; `play` gets them, and both end however it goes.
-// A failure keeps the page's timeline and a screenshot under `name`. `init` runs in the page
-// before its own scripts.
-async function withSandbox(name, play, viewport = { width: 1400, height: 1000 }, init = null) {
-  const server = await startServer();
-  const page = await browser.newPage({ viewport });
-  if (init) await page.addInitScript(init);
-  page.setDefaultTimeout(10000);
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  try {
-    await page.goto(server.address);
-    await until(page, () => window.sandbox.frames > 2);
-    await play(page, server);
-    assert.deepEqual(errors, [], "the page threw");
-  } catch (error) {
-    const timeline = await page.locator("#timeline").innerText().catch(() => "");
-    writeFileSync(path.join(out, `${name}-failed.txt`), `${error.stack}\n\n${timeline}\n`);
-    await page.screenshot({ path: path.join(out, `${name}-failed.png`) }).catch(() => {});
-    throw error;
-  } finally {
-    await page.close();
-    const how = await server.stop();
-    assert.equal(how.status, 0, server.output());
-  }
-}
-
-const state = (page) => page.evaluate(() => window.sandbox.state);
-
-// A key tapped as a player taps it, and a pause before the next one (a menu waits a moment after
-// each move and misses keys in it, as in the game). The page sends a key's up only once the game
-// has taken its down, so the plug-ins see a tap however short; `ms` holds the key longer. A tap
-// is the default because on a busy machine any hold stretches, and past the menu's repeat
-// (200 ms) a held key buys twice.
-async function press(page, key, ms = 0) {
-  await page.keyboard.down(key);
-  if (ms > 0) await page.waitForTimeout(ms);
-  await page.keyboard.up(key);
-  await page.waitForTimeout(250);
-}
-
-// Resolves once the page has drawn three more frames of its own (a screenshot holds it up).
-function caughtUp(page) {
-  return page.evaluate(() => new Promise((resolve) => {
-    let frames = 3;
-    const next = () => (--frames === 0 ? resolve() : requestAnimationFrame(next));
-    requestAnimationFrame(next);
-  }));
-}
-
-async function standAt(page, place) {
-  await page.getByRole("button", { name: place, exact: true }).click();
-  await page.locator("#screen").focus();
-}
-
-async function setControl(page, label, value) {
-  await page.getByLabel(label, { exact: true }).fill(value);
-  await page.getByLabel(label, { exact: true }).press("Enter");
-}
+import { caughtUp, out, press, setControl, sharedBrowser, standAt, state, withSandbox } from
+  "./browser_session.mjs";
 
 test("shop at store 1 with the keyboard, and eat from the inventory", { timeout: 60000 }, () =>
   withSandbox("shop", async (page) => {
@@ -385,7 +311,7 @@ test("page of another site, on another port: its fetch, no-cors, sendBeacon and 
       response.end(attackerPage(server.address));
     });
     await new Promise((resolve) => site.listen(0, "127.0.0.1", resolve));
-    const attacker = await browser.newPage();
+    const attacker = await sharedBrowser().newPage();
     try {
       await attacker.goto(`http://127.0.0.1:${site.address().port}/`);
       await until(attacker, () => window.done === true);

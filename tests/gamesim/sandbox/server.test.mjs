@@ -143,7 +143,8 @@ describe("gamesim serve", { concurrency: true }, () => {
     const stream = await new Stream(server.address).open();
     try {
       for (const line of ["player franklin", "cash franklin 123", "clock 08:30", "wanted 1",
-                          "at store 2", "maxhealth 300", "health 250"]) {
+                          "at store 2", "maxhealth 300", "health 250", "resolution 1024 768",
+                          "safezone 0.9", "language 1"]) {
         assert.equal((await command(server.address, line)).status, 200, line);
       }
       const before = (await stream.until((s) => s.player.wanted === 1 && s.player.health === 250)).state;
@@ -154,6 +155,9 @@ describe("gamesim serve", { concurrency: true }, () => {
       assert.deepEqual([state.player.model, state.player.x, state.player.y, state.cash, state.player.wanted,
                         state.player.health, state.player.max_health, state.clock.hour],
                        [before.player.model, before.player.x, before.player.y, before.cash, 1, 250, 300, 8]);
+      // The screen's shape, the safe zone and the language chosen stay as they were.
+      assert.deepEqual([state.screen.resolution, state.screen.safezone, state.screen.language],
+                       [[1024, 768], 0.9, 1]);
       assert.equal(ini.text, "[Options]\r\nMenuButton=77\r\n[PnQ]\r\nFranklin=3\r\n");
       assert.equal(readFileSync(path.join(server.dir, "Larderwick.ini"), "utf8"), ini.text);
       // The new plug-ins read it: M opens the inventory, with Franklin's three P's & Q's.
@@ -161,7 +165,7 @@ describe("gamesim serve", { concurrency: true }, () => {
       await new Promise((resolve) => setTimeout(resolve, 100));
       assert.equal((await command(server.address, "up 77")).status, 200);
       const menu = (await stream.until((s) => s.screen.menu.Larderwick !== null)).state.screen.menu.Larderwick;
-      assert.equal(menu.title, "SNACKS");
+      assert.equal(menu.title, "EN-CAS"); // in French, the language kept
       assert.match(menu.lines[0], /3/);
 
       const scenario = await (await fetch(`${server.address}api/recording`)).text();
