@@ -1,8 +1,9 @@
 // ActionStep: what the E key does at the place the player stands at on foot: a meal or a motel
 // night, paid and passed behind a fade with the player held still, out of control and unharmed,
-// or a free snack from the fridge; nothing while the game or the ped is busy, and no meal or
-// night during a mission. Owns promptVisible and the latch that makes one press serve once;
-// writes the cash and the player's health, and through time_passing.cpp the clock and date.
+// or a free snack from the fridge; nothing while the game or the ped is busy or the player is
+// dead or arrested, and no meal or night during a mission. Owns promptVisible and the latch that
+// makes one press serve once; writes the cash and the player's health, and through time_passing.cpp
+// the clock and date.
 #include "blip_chord.h"
 #include "cash_stat.h"
 #include "characters.h"
@@ -60,8 +61,13 @@ static void LetPlayerGo(Ped ped, Player player) {
     }
 }
 
+// Dead or being arrested: the game has taken the player over and shows its own screen.
+static bool TakenOver(Player player) {
+    return IS_PLAYER_DEAD(player) || IS_PLAYER_BEING_ARRESTED(player, false);
+}
+
 static void LetGoOnDeathOrArrest(Player player) {
-    if (playerHeld && (IS_PLAYER_DEAD(player) || IS_PLAYER_BEING_ARRESTED(player, false))) {
+    if (playerHeld && TakenOver(player)) {
         GiveControlBack(player);
     }
 }
@@ -147,11 +153,12 @@ static void EatFromFridge(Ped ped) {
     WaitWatchingBlipChord(CoolDownMs);
 }
 
-// Near a place: whether it turns the player away now. A refusal shows no prompt. The game busy
-// refuses everything; the ped busy refuses eating and the time passing; a mission refuses a meal
-// and a night, not the fridge.
+// Near a place: whether it turns the player away now. A refusal shows no prompt. The game busy,
+// or the player dead or arrested, refuses everything; the ped busy refuses eating and the time
+// passing; a mission refuses a meal and a night, not the fridge.
 static bool Refused(Ped ped, bool passesTime) {
-    return GameBusy(PLAYER_ID()) || PedBusy(ped) || (passesTime && OnMission());
+    const Player player = PLAYER_ID();
+    return GameBusy(player) || TakenOver(player) || PedBusy(ped) || (passesTime && OnMission());
 }
 
 void ActionStep() {
