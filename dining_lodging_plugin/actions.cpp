@@ -25,8 +25,13 @@ static bool interactLatched = false;
 constexpr int FadeMs = 2500;
 constexpr int CoolDownMs = 5000;
 
+// Up to the ped's maximum, never down to it: a trainer may have set the maximum below the
+// health the player has, even below the line under which the game counts the player dead.
 static void RestoreHealth(Ped ped) {
-    SET_ENTITY_HEALTH(ped, GET_ENTITY_MAX_HEALTH(ped), 0, 0u); // no instigator, no weapon
+    const int most = GET_ENTITY_MAX_HEALTH(ped);
+    if (GET_ENTITY_HEALTH(ped) < most) {
+        SET_ENTITY_HEALTH(ped, most, 0, 0u); // no instigator, no weapon
+    }
 }
 
 // The price is taken from the cash as it is now, not as it was when the prompt was shown:

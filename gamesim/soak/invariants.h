@@ -12,8 +12,8 @@
 //     case) reads back to the stored counts with every other key as it was;
 //   - Supperwell charges the character in control (for another model, the last one it saw)
 //     only at a place of the kind whose price it charges, on foot and not wanted, and each
-//     charge brings its health and its time: half an hour for a meal, ten hours (and the next
-//     day past midnight) for a night;
+//     charge brings its health (never less than the player had) and its time: half an hour for
+//     a meal, ten hours (and the next day past midnight) for a night;
 //   - drunkenness starts only from a beer and ends at the second change of the clock's hour
 //     its timer counts (one timer for the three, kept through a death) or at a death, never
 //     otherwise, and the drunk effects are on only while the character in control is drunk;

@@ -1,8 +1,8 @@
 // The invariant checker's Supperwell: a charge is a meal ($5) at a restaurant or a night ($200)
 // at a motel, paid by the character in control (for another model, the last character who was),
-// on foot and not wanted, and brings what it is paid for: a meal full health at once and half an
-// hour, a night ten hours, either of them past midnight the next day too, all within the fade
-// that hides them.
+// on foot and not wanted, and brings what it is paid for: a meal full health at once (never
+// less than the player had) and half an hour, a night ten hours, either of them past midnight
+// the next day too, all within the fade that hides them.
 // Supperwell decides from what its prompt step saw on its tick before (where the player stood,
 // the wanted level, who was in control), so that is what a charge is held to.
 #include <chrono>
@@ -99,7 +99,8 @@ void InvariantChecker::SupperwellCharged(const std::string& who, int character, 
     servedPrice_ = price;
     servedTick_ = game_.Now();
     servedDateMoved_ = false;
-    servedHealth_ = false;
+    // Health at its maximum or above already has nothing to restore.
+    servedHealth_ = game_.world.player.health >= game_.world.player.maxHealth;
 }
 
 void InvariantChecker::SupperwellCall(const NativeCall& call) {
@@ -114,6 +115,9 @@ void InvariantChecker::SupperwellCall(const NativeCall& call) {
         // The fridge restores health for nothing; a meal with its charge; a night never.
         if (servedPrice_ == NightPrice) {
             Break("Supperwell set the health during a night");
+        } else if (call.Int(1) < player.health) {
+            Break("Supperwell lowered the health from " + std::to_string(player.health) + " to " +
+                  std::to_string(call.Int(1)));
         } else if (call.Int(0) != player.ped || call.Int(1) != player.maxHealth) {
             Break("Supperwell set the health of ped " + std::to_string(call.Int(0)) + " to " +
                   std::to_string(call.Int(1)) + ", not the player's full " +
