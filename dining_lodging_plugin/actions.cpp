@@ -1,9 +1,10 @@
 // ActionStep: what the E key does at the place the player stands at on foot: a meal or a motel
 // night, paid and passed behind a fade with the player held still, out of control and unharmed,
 // or a free snack from the fridge; nothing while the game or the ped is busy or the player is
-// dead or arrested, and no meal or night during a mission. Owns promptVisible and the latch that
-// makes one press serve once; writes the cash and the player's health, and through time_passing.cpp
-// the clock and date.
+// dead or arrested, and no meal or night during a mission (one that starts during the fade gets
+// the price back instead of the time). Owns promptVisible and the
+// latch that makes one press serve once; writes the cash and the player's health, and through
+// time_passing.cpp the clock and date.
 #include "blip_chord.h"
 #include "cash_stat.h"
 #include "characters.h"
@@ -94,14 +95,35 @@ static bool AwaitFadedOut(Player player) {
     return true;
 }
 
-// The time paid for and not yet passed: set with the charge, cleared once the screen was black.
+// The time paid for and not yet passed, its price and who paid it: set with the charge, the
+// time cleared once the screen was black.
 static void (*timeToPass)() = nullptr;
+static int pricePaid = 0;
+static int paidBy = 0;
 
-// From the charge on: once the screen is black the time passes, then the player is let go and
-// the screen comes back.
+// The game keeps the clock of a mission or a cutscene that started during the fade: no time
+// passes, and the price goes back to whoever paid it.
+static bool MissionStarted(const char** what) {
+    *what = OnMission() ? "a mission" : IS_CUTSCENE_PLAYING() ? "a cutscene" : nullptr;
+    return *what != nullptr;
+}
+
+static void GiveMoneyBack(const char* what) {
+    WriteCashStat(paidBy, ReadCashStat(paidBy) + pricePaid);
+    LogLine(std::string(what) + " started during the fade: no time passed, $" +
+            std::to_string(pricePaid) + " given back to " + CharacterName(paidBy));
+}
+
+// From the charge on: once the screen is black the time passes (or the price comes back), then
+// the player is let go and the screen comes back.
 static void FinishPaidAction(Ped ped, Player player) {
+    const char* mission = nullptr;
     if (AwaitFadedOut(player) && timeToPass != nullptr) {
-        timeToPass();
+        if (MissionStarted(&mission)) {
+            GiveMoneyBack(mission);
+        } else {
+            timeToPass();
+        }
     }
     timeToPass = nullptr;
     LetPlayerGo(ped, player);
@@ -128,6 +150,8 @@ static void RunPaidAction(Ped ped, int price, bool restoresHealth, void (*passTi
     FREEZE_ENTITY_POSITION(ped, true);
     promptVisible = false;
     const int cash = Debit(price);
+    pricePaid = price;
+    paidBy = activeCharacter;
     LogLine(std::string(restoresHealth ? "a meal" : "a night") + " for $" + std::to_string(price) +
             ", paid by " + CharacterName(activeCharacter) + " with $" + std::to_string(cash));
     HoldPlayer(player);
