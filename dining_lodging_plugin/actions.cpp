@@ -1,8 +1,8 @@
 // ActionStep: what the E key does at the place the player stands at on foot: a meal or a motel
 // night, paid and passed behind a fade with the player held still, out of control and unharmed,
-// or a free snack from the fridge; nothing while the game or the ped is busy or the player is
-// dead or arrested, and no meal or night during a mission (one that starts during the fade gets
-// the price back instead of the time). Owns promptVisible and the
+// or a free snack from the fridge; nothing while the game or the ped is busy, the player is dead
+// or arrested or a chord's modifier is held, and no meal or night during a mission (one that
+// starts during the fade gets the price back instead of the time). Owns promptVisible and the
 // latch that makes one press serve once; writes the cash and the player's health, and through
 // time_passing.cpp the clock and date.
 #include "blip_chord.h"
@@ -10,6 +10,7 @@
 #include "characters.h"
 #include "game_busy.h"
 #include "host.h"
+#include "key_names.h"
 #include "key_settings.h"
 #include "keys.h"
 #include "log.h"
@@ -190,6 +191,17 @@ static bool Refused(Ped ped, bool passesTime) {
     return GameBusy(player) || TakenOver(player) || PedBusy(ped) || (passesTime && OnMission());
 }
 
+// E with a chord's modifier held is the other plug-in's save or the blips, never a purchase. A
+// modifier that is the interact key itself modifies nothing.
+static bool ChordModifierDown() {
+    for (const int modifier : {keyBindings.saveModifier, keyBindings.blipsModifier}) {
+        if (modifier != KeyOff && modifier != keyBindings.interact && AsyncKeyDown(modifier)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ActionStep() {
     // E is asked every tick, wherever the player is: a press left unasked (the horn in a car,
     // a key pressed far from any place) would otherwise still count on arriving at a place.
@@ -198,6 +210,8 @@ void ActionStep() {
                        (padThisTick && PadPressed(PlayerControlGroup, ControlContext));
     if (!eDown) {
         interactLatched = false;
+    } else if (!interactLatched && ChordModifierDown()) {
+        interactLatched = true; // used up: the modifier let go first leaves E buying nothing
     }
     const bool ePressed = eDown && !interactLatched;
     const Ped ped = PLAYER_PED_ID();
