@@ -129,7 +129,7 @@ void PluginMain() {
     StartLog("Supperwell");
     LogSettingsFiles();
     static const char* const Options[] = {"Controller", "Language"};
-    CheckSettingsFile(".\\Supperwell.ini", SettingsShape{Options, 2, nullptr, 0});
+    CheckSettingsFile(".\\Supperwell.ini", SettingsShape{Options, 2, nullptr, 0, false});
     LoadKeySettings(".\\Supperwell.ini", ".\\Larderwick.ini");
     ForgetPlaceDistances();
     CreatePlaceBlips();
