@@ -68,13 +68,8 @@ static void LetPlayerGo(Ped ped, Player player) {
     }
 }
 
-// Dead or being arrested: the game has taken the player over and shows its own screen.
-static bool TakenOver(Player player) {
-    return IS_PLAYER_DEAD(player) || IS_PLAYER_BEING_ARRESTED(player, false);
-}
-
 static void LetGoOnDeathOrArrest(Player player) {
-    if (playerHeld && TakenOver(player)) {
+    if (playerHeld && (IS_PLAYER_DEAD(player) || IS_PLAYER_BEING_ARRESTED(player, false))) {
         GiveControlBack(player);
     }
 }
@@ -188,7 +183,8 @@ static void EatFromFridge(Ped ped) {
 // passing; a mission refuses a meal and a night, not the fridge.
 static bool Refused(Ped ped, bool passesTime) {
     const Player player = PLAYER_ID();
-    return GameBusy(player) || TakenOver(player) || PedBusy(ped) || (passesTime && OnMission());
+    return GameBusy(player) || PlayerTakenOver(player) || PedBusy(ped) ||
+           (passesTime && OnMission());
 }
 
 // E with a chord's modifier held is the other plug-in's save or the blips, never a purchase. A

@@ -21,11 +21,12 @@
 //   - a prop is in the hand only while an item is being consumed; the map holds all of a
 //     plug-in's blips or none; the player is not left frozen once no menu, meal or night runs;
 //   - neither plug-in goes without calling the game for longer than its longest wait;
-//   - nothing is offered, bought, served or eaten while the game is busy, nothing eaten and no
-//     time skipped (nor offered) while the ped is, no meal or night on a mission, no clock set
-//     while a mission runs or a cutscene plays (whenever it started), and a meal's or night's
-//     clock is set only behind a black screen, with the player's control and damage
-//     given back by the fade in, or at once on a death or an arrest.
+//   - nothing is offered, bought, served or eaten while the game is busy or the player is dead
+//     or being arrested, nothing eaten and no time skipped (nor offered) while the ped is, no
+//     meal or night on a mission, no clock set while a mission runs or a cutscene plays
+//     (whenever it started), and a meal's or night's clock is set only behind a black screen,
+//     with the player's control and damage given back by the fade in, or at once on a death or
+//     an arrest.
 // The checker knows the counts from the starting Larderwick.ini and from what it sees happen:
 // cash written by Larderwick in a shop menu is a purchase of the highlighted line's price,
 // Larderwick asking whether the ped is in a vehicle is a consumption of the highlighted line,
