@@ -1,13 +1,16 @@
 // ActionStep: what the E key does at the place the player stands at on foot: a meal or a motel
 // night, paid and passed behind a fade with the player held still, out of control and unharmed,
-// or a free snack from the fridge; nothing while the game or the ped is busy, and no meal or
-// night during a mission. Owns promptVisible and the latch that makes one press serve once;
-// writes the cash, the player's health and the clock and date.
+// or a free snack from the fridge; nothing while the game or the ped is busy, the player is dead
+// or arrested or a chord's modifier is held, and no meal or night during a mission (one that
+// starts during the fade gets the price back instead of the time). Owns promptVisible and the
+// latch that makes one press serve once; writes the cash and the player's health, and through
+// time_passing.cpp the clock and date.
 #include "blip_chord.h"
 #include "cash_stat.h"
 #include "characters.h"
 #include "game_busy.h"
 #include "host.h"
+#include "key_names.h"
 #include "key_settings.h"
 #include "keys.h"
 #include "log.h"
@@ -23,11 +26,14 @@ static bool interactLatched = false;
 
 constexpr int FadeMs = 2500;
 constexpr int CoolDownMs = 5000;
-constexpr int MealMinutes = 30;
-constexpr int NightHours = 10;
 
+// Up to the ped's maximum, never down to it: a trainer may have set the maximum below the
+// health the player has, even below the line under which the game counts the player dead.
 static void RestoreHealth(Ped ped) {
-    SET_ENTITY_HEALTH(ped, GET_ENTITY_MAX_HEALTH(ped), 0, 0u); // no instigator, no weapon
+    const int most = GET_ENTITY_MAX_HEALTH(ped);
+    if (GET_ENTITY_HEALTH(ped) < most) {
+        SET_ENTITY_HEALTH(ped, most, 0, 0u); // no instigator, no weapon
+    }
 }
 
 // The price is taken from the cash as it is now, not as it was when the prompt was shown:
@@ -36,61 +42,6 @@ static int Debit(int price) {
     const int cash = ReadCashStat(activeCharacter);
     WriteCashStat(activeCharacter, cash - price);
     return cash;
-}
-
-static bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-static int DaysInMonth(int month, int year) {
-    static const int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    // A month outside 0-11 (the game's own date out of range already) counts 31 days: only the
-    // day moves on.
-    const bool known = month >= 0 && month <= 11;
-    return !known ? 31 : month == 1 && IsLeapYear(year) ? 29 : Days[month];
-}
-
-// The game's month is zero-based. The day never goes past the month's end: the last day of a
-// month moves to the first of the next, and 31 December to 1 January of the next year.
-static void MoveDateOnOneDay() {
-    int year = GET_CLOCK_YEAR();
-    int month = GET_CLOCK_MONTH();
-    int day = GET_CLOCK_DAY_OF_MONTH() + 1;
-    if (day > DaysInMonth(month, year)) {
-        day = 1;
-        if (month == 11) {
-            month = 0;
-            ++year;
-        } else if (month >= 0 && month < 11) {
-            ++month;
-        }
-    }
-    SET_CLOCK_DATE(day, month, year);
-}
-
-static void PassMealTime() {
-    int hour = GET_CLOCK_HOURS();
-    int minute = GET_CLOCK_MINUTES() + MealMinutes;
-    if (minute >= 60) {
-        minute -= 60;
-        ++hour;
-    }
-    if (hour >= 24) {
-        // Setting the time never moves the date on by itself: a meal past midnight does it.
-        hour = 0;
-        MoveDateOnOneDay();
-    }
-    SET_CLOCK_TIME(hour, minute, 0);
-}
-
-static void PassNight() {
-    int hour = GET_CLOCK_HOURS() + NightHours;
-    const int minute = GET_CLOCK_MINUTES();
-    if (hour >= 24) {
-        hour -= 24;
-        MoveDateOnOneDay();
-    }
-    SET_CLOCK_TIME(hour, minute, 0);
 }
 
 // From the charge to the fade back in the player is held still, has no control and takes no
@@ -140,14 +91,35 @@ static bool AwaitFadedOut(Player player) {
     return true;
 }
 
-// The time paid for and not yet passed: set with the charge, cleared once the screen was black.
+// The time paid for and not yet passed, its price and who paid it: set with the charge, the
+// time cleared once the screen was black.
 static void (*timeToPass)() = nullptr;
+static int pricePaid = 0;
+static int paidBy = 0;
 
-// From the charge on: once the screen is black the time passes, then the player is let go and
-// the screen comes back.
+// The game keeps the clock of a mission or a cutscene that started during the fade: no time
+// passes, and the price goes back to whoever paid it.
+static bool MissionStarted(const char** what) {
+    *what = OnMission() ? "a mission" : IS_CUTSCENE_PLAYING() ? "a cutscene" : nullptr;
+    return *what != nullptr;
+}
+
+static void GiveMoneyBack(const char* what) {
+    WriteCashStat(paidBy, ReadCashStat(paidBy) + pricePaid);
+    LogLine(std::string(what) + " started during the fade: no time passed, $" +
+            std::to_string(pricePaid) + " given back to " + CharacterName(paidBy));
+}
+
+// From the charge on: once the screen is black the time passes (or the price comes back), then
+// the player is let go and the screen comes back.
 static void FinishPaidAction(Ped ped, Player player) {
+    const char* mission = nullptr;
     if (AwaitFadedOut(player) && timeToPass != nullptr) {
-        timeToPass();
+        if (MissionStarted(&mission)) {
+            GiveMoneyBack(mission);
+        } else {
+            timeToPass();
+        }
     }
     timeToPass = nullptr;
     LetPlayerGo(ped, player);
@@ -174,6 +146,8 @@ static void RunPaidAction(Ped ped, int price, bool restoresHealth, void (*passTi
     FREEZE_ENTITY_POSITION(ped, true);
     promptVisible = false;
     const int cash = Debit(price);
+    pricePaid = price;
+    paidBy = activeCharacter;
     LogLine(std::string(restoresHealth ? "a meal" : "a night") + " for $" + std::to_string(price) +
             ", paid by " + CharacterName(activeCharacter) + " with $" + std::to_string(cash));
     HoldPlayer(player);
@@ -204,11 +178,24 @@ static void EatFromFridge(Ped ped) {
     WaitWatchingBlipChord(CoolDownMs);
 }
 
-// Near a place: whether it turns the player away now. A refusal shows no prompt. The game busy
-// refuses everything; the ped busy refuses eating and the time passing; a mission refuses a meal
-// and a night, not the fridge.
+// Near a place: whether it turns the player away now. A refusal shows no prompt. The game busy,
+// or the player dead or arrested, refuses everything; the ped busy refuses eating and the time
+// passing; a mission refuses a meal and a night, not the fridge.
 static bool Refused(Ped ped, bool passesTime) {
-    return GameBusy(PLAYER_ID()) || PedBusy(ped) || (passesTime && OnMission());
+    const Player player = PLAYER_ID();
+    return GameBusy(player) || PlayerTakenOver(player) || PedBusy(ped) ||
+           (passesTime && OnMission());
+}
+
+// E with a chord's modifier held is the other plug-in's save or the blips, never a purchase. A
+// modifier that is the interact key itself modifies nothing.
+static bool ChordModifierDown() {
+    for (const int modifier : {keyBindings.saveModifier, keyBindings.blipsModifier}) {
+        if (modifier != KeyOff && modifier != keyBindings.interact && AsyncKeyDown(modifier)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ActionStep() {
@@ -219,6 +206,8 @@ void ActionStep() {
                        (padThisTick && PadPressed(PlayerControlGroup, ControlContext));
     if (!eDown) {
         interactLatched = false;
+    } else if (!interactLatched && ChordModifierDown()) {
+        interactLatched = true; // used up: the modifier let go first leaves E buying nothing
     }
     const bool ePressed = eDown && !interactLatched;
     const Ped ped = PLAYER_PED_ID();

@@ -84,6 +84,18 @@ static void DrawPlaceMarkers() {
     }
 }
 
+// Optional: what Supperwell.ini leaves unset comes from Larderwick.ini, then today's keys. The
+// log says which of the two files there are.
+static void LogSettingsFiles() {
+    FileAttributeData found{}; // asked directly: a start-up as planned allocates nothing
+    const bool own = GetFileAttributesExA(".\\Supperwell.ini", 0, &found) != 0;
+    const bool larderwick = GetFileAttributesExA(".\\Larderwick.ini", 0, &found) != 0;
+    LogLine(own && larderwick ? "settings read from .\\Supperwell.ini, then .\\Larderwick.ini"
+            : own        ? "settings read from .\\Supperwell.ini (there is no .\\Larderwick.ini)"
+            : larderwick ? "no .\\Supperwell.ini: settings read from .\\Larderwick.ini"
+                         : "no .\\Supperwell.ini or .\\Larderwick.ini: the default settings");
+}
+
 // The host runs the script main again when it restarts scripts (as when the game loads a
 // session). The settings read by the first run are kept; the blips that run made are made
 // again from the player's choice, and a meal or a night it was stopped in is finished.
@@ -115,13 +127,9 @@ void PluginMain() {
         Loop();
     }
     StartLog("Supperwell");
-    // Optional: what Supperwell.ini leaves unset comes from Larderwick.ini, then today's keys.
-    FileAttributeData found{}; // asked directly: a start-up as planned allocates nothing
-    LogLine(GetFileAttributesExA(".\\Supperwell.ini", 0, &found) != 0
-                ? "settings read from .\\Supperwell.ini, then .\\Larderwick.ini"
-                : "no .\\Supperwell.ini: settings read from .\\Larderwick.ini");
+    LogSettingsFiles();
     static const char* const Options[] = {"Controller", "Language"};
-    CheckSettingsFile(".\\Supperwell.ini", SettingsShape{Options, 2, nullptr, 0});
+    CheckSettingsFile(".\\Supperwell.ini", SettingsShape{Options, 2, nullptr, 0, false});
     LoadKeySettings(".\\Supperwell.ini", ".\\Larderwick.ini");
     ForgetPlaceDistances();
     CreatePlaceBlips();

@@ -64,6 +64,10 @@ constexpr int MealPrice = 5;
 constexpr int MotelPrice = 200;
 void PromptStep();
 
+// time_passing.cpp: the clock (and past midnight the date) moved on by what was paid for.
+void PassMealTime(); // half an hour
+void PassNight();    // ten hours
+
 // actions.cpp
 extern bool promptVisible;
 void ActionStep();

@@ -29,3 +29,8 @@ bool PedBusy(Ped ped) {
 bool OnMission() {
     return GET_MISSION_FLAG();
 }
+
+bool PlayerTakenOver(Player player) {
+    // Being arrested counts from the hands going up, while the player still has control.
+    return IS_PLAYER_DEAD(player) || IS_PLAYER_BEING_ARRESTED(player, true);
+}

@@ -15,3 +15,6 @@ bool GameBusy(Player player);
 bool PedBusy(Ped ped);
 // A mission is running: no meal and no night.
 bool OnMission();
+// The player is dead or being arrested: the game shows its own wasted or busted screen, and
+// nothing is offered, sold or served.
+bool PlayerTakenOver(Player player);

@@ -46,38 +46,39 @@ struct KeySettingRow {
     const char* name;
     int* code;
     bool isControl; // a control index of the controller, not a virtual key
+    KeyOwner owner;
 };
 
 static const KeySettingRow KeySettingRows[] = {
-    {"Interact", &keyBindings.interact, false},
-    {"MenuUp", &keyBindings.menuUp[0], false},
-    {"MenuUpAlt", &keyBindings.menuUp[1], false},
-    {"MenuDown", &keyBindings.menuDown[0], false},
-    {"MenuDownAlt", &keyBindings.menuDown[1], false},
-    {"MenuSelect", &keyBindings.menuSelect[0], false},
-    {"MenuSelectAlt", &keyBindings.menuSelect[1], false},
-    {"MenuClose", &keyBindings.menuClose[0], false},
-    {"MenuCloseAlt", &keyBindings.menuClose[1], false},
-    {"MenuCloseAlt2", &keyBindings.menuClose[2], false},
-    {"SaveModifier", &keyBindings.saveModifier, false},
-    {"Save", &keyBindings.save, false},
-    {"BlipsModifier", &keyBindings.blipsModifier, false},
-    {"Blips", &keyBindings.blips, false},
-    {"PadInventoryHold", &padBindings.inventory.held, true},
-    {"PadInventoryPress", &padBindings.inventory.pressed, true},
-    {"PadSaveHold", &padBindings.save.held, true},
-    {"PadSavePress", &padBindings.save.pressed, true},
-    {"PadBlipsHold", &padBindings.blips.held, true},
-    {"PadBlipsPress", &padBindings.blips.pressed, true},
+    {"Interact", &keyBindings.interact, false, BothPlugins},
+    {"MenuUp", &keyBindings.menuUp[0], false, LarderwickKey},
+    {"MenuUpAlt", &keyBindings.menuUp[1], false, LarderwickKey},
+    {"MenuDown", &keyBindings.menuDown[0], false, LarderwickKey},
+    {"MenuDownAlt", &keyBindings.menuDown[1], false, LarderwickKey},
+    {"MenuSelect", &keyBindings.menuSelect[0], false, LarderwickKey},
+    {"MenuSelectAlt", &keyBindings.menuSelect[1], false, LarderwickKey},
+    {"MenuClose", &keyBindings.menuClose[0], false, LarderwickKey},
+    {"MenuCloseAlt", &keyBindings.menuClose[1], false, LarderwickKey},
+    {"MenuCloseAlt2", &keyBindings.menuClose[2], false, LarderwickKey},
+    {"SaveModifier", &keyBindings.saveModifier, false, LarderwickKey},
+    {"Save", &keyBindings.save, false, LarderwickKey},
+    {"BlipsModifier", &keyBindings.blipsModifier, false, BothPlugins},
+    {"Blips", &keyBindings.blips, false, BothPlugins},
+    {"PadInventoryHold", &padBindings.inventory.held, true, LarderwickKey},
+    {"PadInventoryPress", &padBindings.inventory.pressed, true, LarderwickKey},
+    {"PadSaveHold", &padBindings.save.held, true, LarderwickKey},
+    {"PadSavePress", &padBindings.save.pressed, true, LarderwickKey},
+    {"PadBlipsHold", &padBindings.blips.held, true, BothPlugins},
+    {"PadBlipsPress", &padBindings.blips.pressed, true, BothPlugins},
 };
 
-bool IsKeySettingName(const std::string& name) {
+KeyOwner KeySettingOwner(const std::string& name) {
     for (const KeySettingRow& row : KeySettingRows) {
         if (SameSettingName(name, row.name)) {
-            return true;
+            return row.owner;
         }
     }
-    return false;
+    return NoKeySetting;
 }
 
 static int ControlOfSetting(const std::string& text) {
@@ -117,22 +118,40 @@ static std::string SettingText(const char* section, const char* key, const char*
     return value;
 }
 
-static void ReadKeySetting(const KeySettingRow& row, const char* path, const char* fallbackPath) {
+// `sayFile`: two files are read, so the log says which one each key came from.
+static void ReadKeySetting(const KeySettingRow& row, const char* path, const char* fallbackPath,
+                           bool sayFile) {
     const char* source = path;
     const std::string text = SettingText("Keys", row.name, path, fallbackPath, &source);
     if (text.empty()) {
         return; // unset: today's key, and nothing in the log
     }
-    // With two files, the log says which one each key came from.
-    const std::string from = fallbackPath != nullptr ? std::string(", from ") + source : "";
     const int code = row.isControl ? ControlOfSetting(text) : KeyCodeOfSetting(text);
     if (code == NoKeyCode) {
-        LogLine(std::string("[Keys] ") + row.name + "=" + text + " names no " +
-                (row.isControl ? "control (0-359)" : "key") + ": kept " + SettingName(row) + from);
+        // A mistake, logged by file and line as every other one in a settings file.
+        LogLine(SettingPlace(source, "Keys", row.name) + ": [Keys] " + row.name + "=" + text +
+                " names no " + (row.isControl ? "control (0-359)" : "key") + ": kept " +
+                SettingName(row));
         return;
     }
     *row.code = code;
-    LogLine(std::string("[Keys] ") + row.name + " " + SettingName(row) + from);
+    LogLine(std::string("[Keys] ") + row.name + " " + SettingName(row) +
+            (sayFile ? std::string(", from ") + source : ""));
+}
+
+// Supperwell (with Larderwick's file as the fallback) takes the keys both plug-ins act on from
+// its own file first; of Larderwick's own it needs only the save chord's modifier, to keep E
+// from buying while it is held, and takes it from Larderwick's file, where that key belongs.
+static void ReadKeySettings(const char* path, const char* fallbackPath) {
+    for (const KeySettingRow& row : KeySettingRows) {
+        if (fallbackPath == nullptr) {
+            ReadKeySetting(row, path, nullptr, false);
+        } else if (row.owner == BothPlugins) {
+            ReadKeySetting(row, path, fallbackPath, true);
+        } else if (row.code == &keyBindings.saveModifier) {
+            ReadKeySetting(row, fallbackPath, nullptr, true);
+        }
+    }
 }
 
 SwitchSetting SwitchOfSetting(const std::string& text) {
@@ -156,9 +175,7 @@ SwitchSetting ReadSwitchSetting(const char* key, const char* path, const char* f
 }
 
 void LoadKeySettings(const char* path, const char* fallbackPath) {
-    for (const KeySettingRow& row : KeySettingRows) {
-        ReadKeySetting(row, path, fallbackPath);
-    }
+    ReadKeySettings(path, fallbackPath);
     interactKeyName = KeyNameOfCode(keyBindings.interact);
     LoadLanguageSetting(path, fallbackPath);
     const char* source = path;

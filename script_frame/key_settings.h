@@ -33,14 +33,19 @@ extern KeyBindings keyBindings;
 extern PadBindings padBindings;
 extern bool controllerMode; // [Options] Controller=1
 
-// Reads [Keys] and [Options] Controller from the INI file at `path`, and each one that file
-// leaves unset from `fallbackPath` when one is given (Supperwell takes Larderwick's). A value
-// that names no key (or no control) is logged and the default kept; a value set is logged as it
-// was taken, with the file it came from when there are two.
+// Reads [Keys] and [Options] Controller from the INI file at `path`. Larderwick gives its file
+// alone. Supperwell gives Larderwick's as `fallbackPath` too: each key both plug-ins act on (the
+// interact key, the blip chord) and the options come from its own file, or when that leaves one
+// unset from Larderwick's; of Larderwick's own keys it reads only the save chord's modifier, and
+// from Larderwick's file alone. A value that names no key (or no control) is logged with the
+// file and line it is on, and the default kept; a value set is logged as it was taken, with the
+// file it came from when there are two.
 void LoadKeySettings(const char* path, const char* fallbackPath = nullptr);
 
-// Whether a [Keys] name is one of the keys above, in any case.
-bool IsKeySettingName(const std::string& name);
+// Which plug-ins act on a [Keys] name (in any case): both, Larderwick alone (the menus, the
+// save and the inventory's controls), or none, since it is no key setting.
+enum KeyOwner { NoKeySetting, BothPlugins, LarderwickKey };
+KeyOwner KeySettingOwner(const std::string& name);
 
 // An on/off setting of [Options]: yes/no, true/false, on/off and 1/0, in any case.
 enum SwitchSetting { SwitchUnset = -1, SwitchOff = 0, SwitchOn = 1, SwitchNeither = 2 };

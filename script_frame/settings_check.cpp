@@ -107,7 +107,7 @@ CountText KindOfCount(const std::string& value) {
 }
 
 struct Checker {
-    const char* file;
+    const char* file; // null: nothing is logged, only the lines of keys noted
     const SettingsShape& shape;
     std::vector<CountPastRange> pastRange;
     std::map<std::string, int> sectionLines;
@@ -116,7 +116,9 @@ struct Checker {
     bool sectionRead = true;             // not a later section of a name seen before
 
     void Log(int line, const std::string& text) {
-        LogLine(std::string(file) + " line " + std::to_string(line) + ": " + text);
+        if (file != nullptr) {
+            LogLine(std::string(file) + " line " + std::to_string(line) + ": " + text);
+        }
     }
 
     void Header(int line, const std::string& text) {
@@ -159,8 +161,12 @@ struct Checker {
                                                       : " is neither on nor off: off"));
             }
         } else if (SameSettingName(section, "Keys")) {
-            if (!IsKeySettingName(name)) {
+            const KeyOwner owner = KeySettingOwner(name);
+            if (owner == NoKeySetting) {
                 Log(line, "[Keys] " + name + " is no key setting: ignored");
+            } else if (owner == LarderwickKey && !shape.larderwickKeys) {
+                Log(line, "[Keys] " + name +
+                              " is Larderwick's key, read from .\\Larderwick.ini: ignored here");
             }
         } else if (InList(section, shape.countSections, shape.countSectionCount)) {
             Count(line, name, value);
@@ -193,9 +199,8 @@ bool SameSettingName(const std::string& a, const char* b) {
     return Lower(a) == Lower(b);
 }
 
-std::vector<CountPastRange> CheckSettingsText(const std::string& text, const char* shownName,
-                                              const SettingsShape& shape) {
-    Checker checker{shownName, shape, {}, {}, {}, "", true};
+// Goes through the text line by line as Windows reads it, the checker noting and logging.
+static void CheckLines(const std::string& text, Checker& checker) {
     std::size_t at = 0;
     const bool byteOrderMark = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
     if (byteOrderMark) {
@@ -227,24 +232,52 @@ std::vector<CountPastRange> CheckSettingsText(const std::string& text, const cha
                         Trimmed(content.substr(equals + 1)));
         }
     }
+}
+
+std::vector<CountPastRange> CheckSettingsText(const std::string& text, const char* shownName,
+                                              const SettingsShape& shape) {
+    Checker checker{shownName, shape, {}, {}, {}, "", true};
+    CheckLines(text, checker);
     return checker.pastRange;
 }
 
-std::vector<CountPastRange> CheckSettingsFile(const char* path, const SettingsShape& shape) {
+int SettingLineInText(const std::string& text, const char* section, const char* key) {
+    const SettingsShape nothing{nullptr, 0, nullptr, 0};
+    Checker checker{nullptr, nothing, {}, {}, {}, "", true};
+    CheckLines(text, checker);
+    const auto found = checker.keyLines.find(Lower(section) + "/" + Lower(key));
+    return found == checker.keyLines.end() ? 0 : found->second;
+}
+
+// The file's text through the Windows file functions; false when it cannot be opened.
+static bool ReadSettingsFile(const char* path, std::string* text) {
     constexpr DWORD GenericRead = 0x80000000, ShareRead = 0x1, OpenExisting = 3, Normal = 0x80;
     const FileHandle file =
         CreateFileA(path, GenericRead, ShareRead, nullptr, OpenExisting, Normal, nullptr);
     if (file == InvalidFileHandle) {
-        return {};
+        return false;
     }
-    std::string text;
     char block[4096];
     DWORD read = 0;
     // A settings file is small; one that is not is checked no further than its first megabyte.
-    while (text.size() < (1u << 20) && ReadFile(file, block, sizeof block, &read, nullptr) != 0 &&
+    while (text->size() < (1u << 20) && ReadFile(file, block, sizeof block, &read, nullptr) != 0 &&
            read > 0) {
-        text.append(block, read);
+        text->append(block, read);
     }
     CloseHandle(file);
+    return true;
+}
+
+std::vector<CountPastRange> CheckSettingsFile(const char* path, const SettingsShape& shape) {
+    std::string text;
+    if (!ReadSettingsFile(path, &text)) {
+        return {};
+    }
     return CheckSettingsText(text, path, shape);
+}
+
+std::string SettingPlace(const char* path, const char* section, const char* key) {
+    std::string text;
+    const int line = ReadSettingsFile(path, &text) ? SettingLineInText(text, section, key) : 0;
+    return line == 0 ? std::string(path) : std::string(path) + " line " + std::to_string(line);
 }

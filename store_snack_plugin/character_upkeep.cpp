@@ -8,6 +8,8 @@
 // opens only on the counts of the character in control, and a purchase or a consumption
 // changes activeCounts and that one character's stored counts together, or nothing.
 #include "blip_chord.h"
+#include "key_settings.h"
+#include "keys.h"
 #include "larderwick.h"
 #include "natives.h"
 
@@ -57,6 +59,8 @@ static void HoldWhileDeadOrArrested(Ped ped, Player player) {
     while (IS_ENTITY_DEAD(PLAYER_PED_ID(), false) || IS_PLAYER_BEING_ARRESTED(PLAYER_ID(), true)) {
         scriptWait(1);
     }
+    // E let go under the wasted or busted screen is dropped, not kept for a shop afterwards.
+    KeyJustReleased(keyBindings.interact);
 }
 
 void CharacterUpkeep() {

@@ -127,8 +127,9 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
 
         if (select) {
             TakeAnyKeyPress(k.menuSelect, 2);
-            // Nothing is bought or eaten with the phone out, the control off or the screen dark.
-            if (GameBusy(player)) {
+            // Nothing is bought or eaten with the phone out, the control off, the screen dark or
+            // the player dead or arrested.
+            if (GameBusy(player) || PlayerTakenOver(player)) {
                 PlayRefusalSound();
             } else {
                 selectLine(highlightedLine);
@@ -137,7 +138,7 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
             ForgetAnyKeyPresses(k.menuSelect, 2);
             AutoSaveIfDue();
             period = SelectPeriodMs;
-        } else if (back || IS_PLAYER_DEAD(player)) {
+        } else if (back || PlayerTakenOver(player)) {
             CloseMenu();
             return;
         } else if (up) {

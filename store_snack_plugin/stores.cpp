@@ -92,8 +92,9 @@ void UpdateStores() {
             (StoreTable[i].kind == Store247 ? near247 : nearLiquor) = true;
         }
     }
-    if ((near247 || nearLiquor) && GameBusy(player)) {
-        // No prompt while the game is busy, and E let go meanwhile is dropped, not kept for later.
+    if ((near247 || nearLiquor) && (GameBusy(player) || PlayerTakenOver(player))) {
+        // No prompt while the game is busy or the player dead or arrested, and E let go
+        // meanwhile is dropped, not kept for later.
         shopOffered247 = false;
         shopOfferedLiquor = false;
         SetStatusLine("");

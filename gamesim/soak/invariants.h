@@ -12,18 +12,21 @@
 //     case) reads back to the stored counts with every other key as it was;
 //   - Supperwell charges the character in control (for another model, the last one it saw)
 //     only at a place of the kind whose price it charges, on foot and not wanted, and each
-//     charge brings its health and its time: half an hour for a meal, ten hours (and the next
-//     day past midnight) for a night;
+//     charge brings its health (never less than the player had) and its time: half an hour for
+//     a meal, ten hours (and the next day past midnight) for a night; or, with a mission or a
+//     cutscene started since, its price back to whoever paid and no time at all;
 //   - drunkenness starts only from a beer and ends at the second change of the clock's hour
 //     its timer counts (one timer for the three, kept through a death) or at a death, never
 //     otherwise, and the drunk effects are on only while the character in control is drunk;
 //   - a prop is in the hand only while an item is being consumed; the map holds all of a
 //     plug-in's blips or none; the player is not left frozen once no menu, meal or night runs;
 //   - neither plug-in goes without calling the game for longer than its longest wait;
-//   - nothing is offered, bought, served or eaten while the game is busy, nothing eaten and no
-//     time skipped (nor offered) while the ped is, no meal or night on a mission, and a meal's
-//     or night's clock is set only behind a black screen, with the player's control and damage
-//     given back by the fade in, or at once on a death or an arrest.
+//   - nothing is offered, bought, served or eaten while the game is busy or the player is dead
+//     or being arrested, nothing eaten and no time skipped (nor offered) while the ped is, no
+//     meal or night on a mission, no clock set while a mission runs or a cutscene plays
+//     (whenever it started), and a meal's or night's clock is set only behind a black screen,
+//     with the player's control and damage given back by the fade in, or at once on a death or
+//     an arrest.
 // The checker knows the counts from the starting Larderwick.ini and from what it sees happen:
 // cash written by Larderwick in a shop menu is a purchase of the highlighted line's price,
 // Larderwick asking whether the ped is in a vehicle is a consumption of the highlighted line,
@@ -44,7 +47,8 @@ struct InvariantTally {
     std::uint64_t menusOpened = 0;
     std::uint64_t purchases = 0;
     std::uint64_t consumed = 0;
-    std::uint64_t served = 0; // meals and motel nights paid for
+    std::uint64_t served = 0;    // meals and motel nights paid for
+    std::uint64_t givenBack = 0; // of those, paid back for a mission started during the fade
     std::uint64_t savesChecked = 0;
     std::uint64_t drunkSpells = 0; // beers that made a sober character drunk
     std::uint64_t wearOffs = 0;    // drunkenness ended by the clock
@@ -85,6 +89,8 @@ class InvariantChecker {
     void CheckSavedFile(const std::string& name);
     // invariants_supperwell.cpp
     void SupperwellCharged(const std::string& who, int character, long long price);
+    bool SupperwellGaveBack(int character, long long amount);
+    std::string MissionKeepingClock() const;
     void SupperwellCall(const struct NativeCall& call);
     void CheckServed();
     void PromptStepSaw();
@@ -133,6 +139,7 @@ class InvariantChecker {
     int wantedBefore_ = 0;
     float placeX_ = 0, placeY_ = 0, placeZ_ = 0;
     long long servedPrice_ = 0;
+    int servedPayer_ = 0;
     std::uint32_t servedTick_ = 0;
     bool servedDateMoved_ = false;
     bool servedHealth_ = false;

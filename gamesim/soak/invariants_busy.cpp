@@ -1,8 +1,8 @@
 // The invariant checker's view of what the game is busy with: nothing is bought, served or
 // eaten while the game is busy (the pause menu, a cutscene, a switch, the phone, the control off,
-// a loading screen, the screen not faded in); nothing eaten and no time skipped while the ped is
-// busy; no meal or night during a mission; and a meal's or a night's clock set only while the
-// screen is black.
+// a loading screen, the screen not faded in) or the player is dead or being arrested; nothing eaten
+// and no time skipped while the ped is busy; no meal or night during a mission; and a meal's or a
+// night's clock set only while the screen is black.
 #include "game.h"
 #include "soak/invariants.h"
 #include "world.h"
@@ -19,6 +19,8 @@ std::string InvariantChecker::BusyReason(bool ped, bool mission) const {
                          : !w.player.control                      ? "the player's control off"
                          : s.loading                              ? "a loading screen up"
                          : w.fade != Fade::In                     ? "the screen not faded in"
+                         : w.player.dead                          ? "the player dead"
+                         : w.player.arrested                      ? "the player arrested"
                          : ped && s.activity != PedActivity::None ? "the ped busy"
                          : mission && s.mission                   ? "a mission running"
                                                                   : "";

@@ -43,6 +43,9 @@ long long HealthAfterEating(int health, const ItemRule& item) {
 void InvariantChecker::CashWritten(int plugin, int character, long long before, long long after) {
     const std::string who = std::string(Characters[character].title) + "'s cash";
     const long long price = before - after;
+    if (price < 0 && plugin == supperwell_ && SupperwellGaveBack(character, -price)) {
+        return;
+    }
     if (price <= 0) {
         Break(who + " rose from " + std::to_string(before) + " to " + std::to_string(after));
         return;

@@ -1,8 +1,9 @@
 // The invariant checker's Supperwell: a charge is a meal ($5) at a restaurant or a night ($200)
 // at a motel, paid by the character in control (for another model, the last character who was),
-// on foot and not wanted, and brings what it is paid for: a meal full health at once and half an
-// hour, a night ten hours, either of them past midnight the next day too, all within the fade
-// that hides them.
+// on foot and not wanted, and brings what it is paid for: a meal full health at once (never
+// less than the player had) and half an hour, a night ten hours, either of them past midnight
+// the next day too, all within the fade that hides them. A mission or a cutscene keeps the
+// clock, whenever it started: one started during the fade brings the price back instead.
 // Supperwell decides from what its prompt step saw on its tick before (where the player stood,
 // the wanted level, who was in control), so that is what a charge is held to.
 #include <chrono>
@@ -97,9 +98,29 @@ void InvariantChecker::SupperwellCharged(const std::string& who, int character, 
         Break(paid + " while the one before was still running");
     }
     servedPrice_ = price;
+    servedPayer_ = character;
     servedTick_ = game_.Now();
     servedDateMoved_ = false;
-    servedHealth_ = false;
+    // Health at its maximum or above already has nothing to restore.
+    servedHealth_ = game_.world.player.health >= game_.world.player.maxHealth;
+}
+
+// A price given back: that of the meal or night being served, to whoever paid it, with the
+// screen black and a mission or a cutscene keeping the clock. Anything else is cash rising.
+bool InvariantChecker::SupperwellGaveBack(int character, long long amount) {
+    if (servedPrice_ == 0 || amount != servedPrice_ || character != servedPayer_ ||
+        game_.world.fade != Fade::Out || MissionKeepingClock().empty()) {
+        return false;
+    }
+    ++tally_.givenBack;
+    servedPrice_ = 0;
+    return true;
+}
+
+// What keeps the game's clock from a plug-in ("" when nothing does).
+std::string InvariantChecker::MissionKeepingClock() const {
+    const GameStates& states = game_.world.states;
+    return states.mission ? "a mission running" : states.cutscene ? "a cutscene playing" : "";
 }
 
 void InvariantChecker::SupperwellCall(const NativeCall& call) {
@@ -114,6 +135,9 @@ void InvariantChecker::SupperwellCall(const NativeCall& call) {
         // The fridge restores health for nothing; a meal with its charge; a night never.
         if (servedPrice_ == NightPrice) {
             Break("Supperwell set the health during a night");
+        } else if (call.Int(1) < player.health) {
+            Break("Supperwell lowered the health from " + std::to_string(player.health) + " to " +
+                  std::to_string(call.Int(1)));
         } else if (call.Int(0) != player.ped || call.Int(1) != player.maxHealth) {
             Break("Supperwell set the health of ped " + std::to_string(call.Int(0)) + " to " +
                   std::to_string(call.Int(1)) + ", not the player's full " +
@@ -122,7 +146,10 @@ void InvariantChecker::SupperwellCall(const NativeCall& call) {
         servedHealth_ = servedPrice_ == MealPrice;
     } else if (call.hash == Hash_SET_CLOCK_DATE) {
         const GameClock next = NextDay(clock);
-        if (!ServedPastMidnight(clock)) {
+        const std::string mission = MissionKeepingClock();
+        if (!mission.empty()) {
+            Break("Supperwell moved the date with " + mission);
+        } else if (!ServedPastMidnight(clock)) {
             Break("Supperwell moved the date with no meal or night past midnight paid for");
         } else if (call.Int(0) != next.day || call.Int(1) != next.month ||
                    call.Int(2) != next.year) {
@@ -144,7 +171,10 @@ void InvariantChecker::SupperwellCall(const NativeCall& call) {
         }
         const std::string wanted = ClockDigits(hour) + ":" + ClockDigits(minute);
         const std::string set = ClockDigits(call.Int(0)) + ":" + ClockDigits(call.Int(1));
-        if (servedPrice_ == 0) {
+        const std::string mission = MissionKeepingClock();
+        if (!mission.empty()) {
+            Break("Supperwell set the clock to " + set + " with " + mission);
+        } else if (servedPrice_ == 0) {
             Break("Supperwell set the clock to " + set + " with nothing paid for");
         } else if (game_.world.fade != Fade::Out) {
             Break("Supperwell set the clock with the screen not black");

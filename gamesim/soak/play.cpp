@@ -29,6 +29,7 @@ const char* const BusyStates[][2] = {
     {"ped combat", "ped none"},        {"ped shooting", "ped none"},
     {"ped parachuting", "ped none"}};
 constexpr int BusyStateCount = sizeof(BusyStates) / sizeof(BusyStates[0]);
+constexpr int CutsceneRow = 1;
 constexpr int MissionRow = 6;
 constexpr int FirstPedRow = 7;
 
@@ -163,7 +164,8 @@ void SoakSession::ShopVisit() {
     CloseMenu();
 }
 
-// A restaurant, a fridge or a motel, and E when there.
+// A restaurant, a fridge or a motel, and E when there; now and then a mission or a cutscene
+// starts during the fade that follows.
 void SoakSession::PlaceVisit() {
     static const PlaceKind served[] = {{"restaurant", 9}, {"fridge", 6}, {"motel", 7}};
     const int which = static_cast<int>(random_.Between(0, 2));
@@ -177,6 +179,13 @@ void SoakSession::PlaceVisit() {
         Run(random_.Between(1, 30));
     }
     Tap(interactKey_);
+    // Sometimes a mission or a cutscene starts during the fade of a meal or a night just bought.
+    if (!end && missionRandom_.Chance(15)) {
+        Run(missionRandom_.Between(1, 160));
+        const int row = missionRandom_.Chance(60) ? MissionRow : CutsceneRow;
+        Say(BusyStates[row][0]);
+        end = BusyStates[row][1];
+    }
     Run(random_.Between(1, 600));
     if (end) {
         Say(end);

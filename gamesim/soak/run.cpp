@@ -119,11 +119,12 @@ int SoakSession::Play() {
         }
         std::printf("soak: seed %" PRIu64 ", %" PRIu64 " frames, %zu commands, %" PRIu64
                     " menus, %" PRIu64 " purchases, %" PRIu64 " items consumed, %" PRIu64
-                    " meals and nights, %" PRIu64 " saves read back, %" PRIu64
-                    " times drunk, %" PRIu64 " worn off: every invariant held\n",
+                    " meals and nights (%" PRIu64 " paid back), %" PRIu64
+                    " saves read back, %" PRIu64 " times drunk, %" PRIu64
+                    " worn off: every invariant held\n",
                     options_.seed, options_.frames, scenario_.commands.size(), tally.menusOpened,
-                    tally.purchases, tally.consumed, tally.served, tally.savesChecked,
-                    tally.drunkSpells, tally.wearOffs);
+                    tally.purchases, tally.consumed, tally.served, tally.givenBack,
+                    tally.savesChecked, tally.drunkSpells, tally.wearOffs);
     } else {
         std::printf("soak: seed %" PRIu64 " FAILED%s%s\n", options_.seed,
                     broken.empty() ? "" : ": ", broken.c_str());

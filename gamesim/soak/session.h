@@ -42,8 +42,9 @@ class Random {
 class SoakSession {
   public:
     SoakSession(const SoakOptions& options, const std::string& scenarioPath)
-        : options_(options), random_(options.seed), path_(scenarioPath),
-          runOptions_(RunOptionsFor(options)), session_(scenario_, runOptions_) {
+        : options_(options), random_(options.seed), missionRandom_(options.seed ^ MissionStream),
+          path_(scenarioPath), runOptions_(RunOptionsFor(options)),
+          session_(scenario_, runOptions_) {
         scenario_.path = scenarioPath;
     }
 
@@ -86,6 +87,10 @@ class SoakSession {
 
     const SoakOptions& options_;
     Random random_;
+    // A stream of its own for the missions started during a fade, so that the rest of a
+    // seed's play draws what it drew before they were played.
+    static constexpr std::uint64_t MissionStream = 0x6D697373696F6E; // "mission"
+    Random missionRandom_;
     std::string path_;
     Scenario scenario_;
     RunOptions runOptions_; // the session keeps a reference

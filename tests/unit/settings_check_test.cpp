@@ -1,7 +1,8 @@
 // The settings check on texts no scenario file can hold: Windows line ends and lone carriage
 // returns, a last line with no end, a byte-order mark alone, headers that never close before any
 // section, and count values with control characters or in the bases Windows reads. Each case is
-// the log lines the check writes, read back from the log file in an emulated game folder.
+// the log lines the check writes, read back from the log file in an emulated game folder. Then
+// the line a key is found at, by which a key's mistake is logged.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -109,6 +110,34 @@ const CheckCase Cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, SettingsCheckTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The line a key's mistake is logged at is the one Windows reads the key from: the first of its
+// name in the first section of its name, whatever the case, line ends or comments around it.
+struct LineCase {
+    const char* name;
+    std::string text;
+    int line; // 0: Windows reads no such key
+};
+
+class SettingLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(SettingLineTest, IsTheLineWindowsReads) {
+    EXPECT_EQ(SettingLineInText(GetParam().text, "Keys", "Interact"), GetParam().line);
+}
+
+const LineCase LineCases[] = {
+    {"AfterItsHeader", "[Options]\nController=1\n[Keys]\nBlips=B\nInteract=Ee\n", 5},
+    {"AnyCaseAndBlanks", "[KEYS]\n;Interact=E\n  interact = Ee\n", 3},
+    {"FirstOfTwo", "[Keys]\nInteract=Ee\nInteract=F\n", 2},
+    {"OnlyInASecondSection", "[Keys]\nBlips=B\n[Other]\n[keys]\nInteract=Ee\n", 0},
+    {"BeforeAnySection", "Interact=Ee\n[Keys]\n", 0},
+    {"HeaderBehindAByteOrderMark", "\xEF\xBB\xBF[Keys]\nInteract=Ee\n", 0},
+    {"WindowsAndLoneLineEnds", "[Options]\r\nController=1\r[Keys]\r\nInteract=Ee", 4},
+    {"NotThere", "[Keys]\nBlips=B\n", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, SettingLineTest, ::testing::ValuesIn(LineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
