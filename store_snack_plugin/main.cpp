@@ -64,10 +64,11 @@ void PluginMain() {
         DrawStatusLine();
         DrawSaveNotice();
         padThisTick = PadInUse();
-        // The press is used up either way: one made while the game is busy never opens the menu.
+        // The press is used up either way: one made while the game is busy or the ped is off its
+        // feet never opens the menu.
         if ((KeyJustReleased(MenuButton) ||
              (padThisTick && PadComboJustPressed(padBindings.inventory))) &&
-            !GameBusy(PLAYER_ID())) {
+            !GameBusy(PLAYER_ID()) && !PedOffItsFeet(PLAYER_PED_ID())) {
             PlayNavSound();
             LoadControlledInventory();
             RunInventoryMenu();

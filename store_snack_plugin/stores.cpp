@@ -92,8 +92,10 @@ void UpdateStores() {
             (StoreTable[i].kind == Store247 ? near247 : nearLiquor) = true;
         }
     }
-    if ((near247 || nearLiquor) && GameBusy(player)) {
-        // No prompt while the game is busy, and E let go meanwhile is dropped, not kept for later.
+    if ((near247 || nearLiquor) && (GameBusy(player) || PedOffItsFeet(ped))) {
+        // No prompt while the game is busy or the ped knocked over, falling, climbing, swimming or
+        // under a parachute (a shop would freeze it there), and E let go meanwhile is dropped,
+        // not kept for later.
         shopOffered247 = false;
         shopOfferedLiquor = false;
         SetStatusLine("");
