@@ -65,7 +65,7 @@ std::string CountsText() {
     return text + " (Michael Franklin Trevor)";
 }
 
-// Every count is logged once when it lies outside what play can make; the plug-in keeps it.
+// A count past what play can make is logged once; the plug-in keeps it.
 static void LogSettings(const std::string& countsShownName) {
     std::uint64_t lastWrite = 0;
     const bool settingsFileFound = FileLastWrite(readPath, &lastWrite);
@@ -92,10 +92,26 @@ static void LogSettings(const std::string& countsShownName) {
     for (const InventorySection& section : ReadOrder) {
         for (int character = 0; character < CharacterCount; ++character) {
             const int count = storedCounts[character][section.item];
-            if (count < 0 || count > MostUnitsHeld) {
+            if (count > MostUnitsHeld) {
                 LogLine(std::string(section.name) + " " + CharacterKeys[character] + " " +
                         std::to_string(count) + " is outside 0-" + std::to_string(MostUnitsHeld) +
                         ": kept as it is");
+            }
+        }
+    }
+}
+
+// No one holds less than nothing: a negative count is taken as 0, in the menu, for eating and
+// buying alike, and the next save writes 0. A count past the cap is kept: it is what the player
+// typed, shown and eaten from, and no purchase adds to it.
+static void ReadNegativeCountsAsZero() {
+    for (const InventorySection& section : ReadOrder) {
+        for (int character = 0; character < CharacterCount; ++character) {
+            int& count = storedCounts[character][section.item];
+            if (count < 0) {
+                LogLine(std::string(section.name) + " " + CharacterKeys[character] + " " +
+                        std::to_string(count) + " is below 0: read as 0");
+                count = 0;
             }
         }
     }
@@ -159,6 +175,7 @@ void LoadSettings() {
     autoSaveOn = autoSaveSetting == SwitchOn;
     LogSettings(countsFile == readPath ? std::string(readPath)
                                        : UserFolderShownName("Larderwick", "Larderwick.ini"));
+    ReadNegativeCountsAsZero();
     LoadKeySettings(readPath);
 }
 
