@@ -66,7 +66,7 @@ void StartStoreBlipChord(); // gives the chord's rest (blip_chord.h) the stores'
 // highlightedLine back at 0.
 void RunMenuLoop(MenuMember member, const std::string& title, const std::string* lines,
                  const std::string* numbers, int lineCount, Player player,
-                 void (*selectLine)(int line), bool offersSave);
+                 void (*selectLine)(int line));
 
 // shop_menu.cpp
 enum ShopMenuKind { Shop247, ShopLiquor };
