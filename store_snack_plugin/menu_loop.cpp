@@ -129,7 +129,10 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
                 selectLine(highlightedLine);
             }
             // Select pressed again while its eating went on kept it going: not a select of its own.
+            // Select wins over back pressed with it: that press is spent, so select and back let
+            // go together leave the menu open.
             ForgetAnyKeyPresses(k.menuSelect, 2);
+            ForgetAnyKeyPresses(k.menuClose, 3);
             AutoSaveIfDue();
             period = SelectPeriodMs;
         } else if (back || IS_PLAYER_DEAD(player)) {
