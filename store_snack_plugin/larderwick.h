@@ -117,7 +117,7 @@ extern bool drunkFlag[CharacterCount]; // the character is drunk until the timer
 void ApplyDrunkEffects(Ped ped);       // the walk, the idle, the shake and the drunk state
 void StartDrunkEffects(Ped ped, int character);
 void ClearDrunkEffects(Ped ped);
-void AdvanceIntoxicationTimer(Ped ped); // ends drunkenness at the second change of the hour
+void AdvanceIntoxicationTimer(Ped ped); // ends drunkenness two hours on, however the clock moved
 void SoberUpOnDeath(Ped ped);
 
 // asset_wait.cpp
