@@ -40,8 +40,11 @@ bool WriteCounts(const char* path); // all 18 counts; true when every write went
 std::string CountsText();           // the 18 counts in one line of the log
 
 // saving.cpp
-extern bool autoSaveOn;      // [Options] AutoSave=1: counts saved after a change, no chord
-extern bool autoSavePending; // a purchase or consumption not saved yet
+extern std::string userFile;      // this game folder's per-user file; "" when there can be none
+extern std::string userFileShown; // its name in the log; "" when the game folder is unknown
+void FindUserFile();              // at start-up, before the counts are read
+extern bool autoSaveOn;           // [Options] AutoSave=1: counts saved after a change, no chord
+extern bool autoSavePending;      // a purchase or consumption not saved yet
 // Writes the counts to writePath, or to the per-user file when that cannot be written; tells
 // the player when the game folder failed, and logs the save under the word `what`.
 void SaveCounts(const char* what);
