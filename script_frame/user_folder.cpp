@@ -41,17 +41,12 @@ std::string UserFolderShownName(const char* pluginName, const char* fileName) {
 }
 
 std::string GameFolderPath() {
-    // Asked for its length first: a game folder may lie deeper than any fixed buffer.
+    // Asked for its length first: a game folder may lie deeper than any fixed buffer. A failed
+    // ask (0, or a folder changed in between) leaves the path empty.
     const DWORD room = GetCurrentDirectoryA(0, nullptr);
-    if (room == 0) {
-        return "";
-    }
     std::string path(room, '\0');
-    const DWORD length = GetCurrentDirectoryA(room, path.data());
-    if (length == 0 || length >= room) {
-        return "";
-    }
-    path.resize(length);
+    const DWORD length = room == 0 ? 0 : GetCurrentDirectoryA(room, path.data());
+    path.resize(length < room ? length : 0);
     return path;
 }
 
