@@ -9,6 +9,7 @@
 int PointImportAt(void* module, const char* dll, const char* function, void* replacement);
 
 // Points a loaded plug-in's GetTickCount, GetLocalTime and GetAsyncKeyState at the current
-// Game's virtual clock and key state, and its WritePrivateProfileStringA at one the game hears.
-// Returns the number of slots changed (0 to 4).
+// Game's virtual clock and key state, its WritePrivateProfileStringA at one the game hears, and
+// its GetCurrentDirectoryA at the game folder's emulated name. Returns the number of slots
+// changed (0 to 5).
 int PointAtEmulatedGame(void* module);

@@ -115,24 +115,30 @@ int GetFileAttributesExA(const char* path, int infoLevel, FileAttributeData* dat
     return 1;
 }
 
-// Only what the plug-ins ask: a file made afresh for writing (CREATE_ALWAYS), or an existing
-// one opened for reading (OPEN_EXISTING).
+// Only what the plug-ins ask: a file made afresh for writing (CREATE_ALWAYS), a new one made for
+// writing (CREATE_NEW), or an existing one opened for reading or for writing (OPEN_EXISTING; for
+// writing, its bytes are kept).
 FileHandle CreateFileA(const char* path, DWORD access, DWORD, void*, DWORD disposition, DWORD,
                        void*) {
     const CountedAsGame platformWork;
-    constexpr DWORD GenericWrite = 0x40000000, GenericRead = 0x80000000, CreateAlways = 2,
-                    OpenExisting = 3;
+    constexpr DWORD GenericWrite = 0x40000000, GenericRead = 0x80000000, CreateNew = 1,
+                    CreateAlways = 2, OpenExisting = 3;
     std::string diskPath;
     std::error_code error;
     const bool reading = access == GenericRead && disposition == OpenExisting;
-    if (!reading && (access != GenericWrite || disposition != CreateAlways)) {
+    const bool writing =
+        access == GenericWrite &&
+        (disposition == CreateAlways || disposition == CreateNew || disposition == OpenExisting);
+    if ((!reading && !writing) || !Find(path, &diskPath)) {
         return InvalidFileHandle;
     }
-    if (!Find(path, &diskPath) ||
-        (reading ? !fs::is_regular_file(diskPath, error) : !MayWriteFile(diskPath))) {
+    const bool exists = fs::exists(diskPath, error);
+    if ((disposition == OpenExisting && !fs::is_regular_file(diskPath, error)) ||
+        (disposition == CreateNew && exists) || (writing && !MayWriteFile(diskPath))) {
         return InvalidFileHandle;
     }
-    std::FILE* file = std::fopen(diskPath.c_str(), reading ? "rb" : "wb");
+    const char* mode = reading ? "rb" : disposition == OpenExisting ? "r+b" : "wb";
+    std::FILE* file = std::fopen(diskPath.c_str(), mode);
     if (file == nullptr) {
         return InvalidFileHandle;
     }

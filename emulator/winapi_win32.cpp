@@ -1,17 +1,20 @@
-// The emulated game's GetTickCount, GetLocalTime and GetAsyncKeyState for the Windows build. The
-// plug-ins import the system's functions as they do in a player's game; once a plug-in is
-// loaded, its import slots for these are pointed here, so it sees virtual time and scenario keys.
+// The emulated game's GetTickCount, GetLocalTime, GetAsyncKeyState and GetCurrentDirectoryA for
+// the Windows build. The plug-ins import the system's functions as they do in a player's game;
+// once a plug-in is loaded, its import slots for these are pointed here, so it sees virtual time,
+// scenario keys and the game folder's emulated name.
 // The profile functions stay Wine's own: a plug-in's WritePrivateProfileStringA goes straight
 // on to the system's, and the game only hears that a file was written, as it does on Linux.
 #include <windows.h>
 
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "game.h"
 #include "import_patch.h"
 #include "local_time.h"
+#include "profile_files.h"
 
 static DWORD EmulatedTickCount() {
     return currentGame != nullptr ? currentGame->Now() : 0;
@@ -27,6 +30,18 @@ static void EmulatedSystemTime(SYSTEMTIME* time) {
     time->wMinute = static_cast<WORD>(t.minute);
     time->wSecond = static_cast<WORD>(t.second);
     time->wMilliseconds = static_cast<WORD>(t.milliseconds);
+}
+
+// The game folder by the name the Linux build gives it, whichever temporary folder holds the
+// game: a plug-in names its per-user file after it, so both builds name that file alike. Files
+// are still found from the real current folder (".\Larderwick.ini").
+static DWORD EmulatedCurrentDirectory(DWORD size, char* buffer) {
+    const DWORD length = static_cast<DWORD>(std::strlen(EmulatedGameFolder));
+    if (buffer == nullptr || size <= length) {
+        return length + 1; // the room it needs, its end included
+    }
+    std::memcpy(buffer, EmulatedGameFolder, length + 1);
+    return length;
 }
 
 static short EmulatedAsyncKeyState(int virtualKey) {
@@ -79,5 +94,7 @@ int PointAtEmulatedGame(void* module) {
            PointImportAt(module, "USER32.dll", "GetAsyncKeyState",
                          reinterpret_cast<void*>(EmulatedAsyncKeyState)) +
            PointImportAt(module, "KERNEL32.dll", "WritePrivateProfileStringA",
-                         reinterpret_cast<void*>(HeardProfileWrite));
+                         reinterpret_cast<void*>(HeardProfileWrite)) +
+           PointImportAt(module, "KERNEL32.dll", "GetCurrentDirectoryA",
+                         reinterpret_cast<void*>(EmulatedCurrentDirectory));
 }

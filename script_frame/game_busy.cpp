@@ -19,11 +19,20 @@ bool GameBusy(Player player) {
            GET_NUMBER_OF_THREADS_RUNNING_THE_SCRIPT_WITH_THIS_HASH(PhoneScript) > 0;
 }
 
-bool PedBusy(Ped ped) {
+static bool ParachuteOut(Ped ped) {
     // Any parachute state from "on the back" (0) up counts, as the game's own scripts take it.
+    return GET_PED_PARACHUTE_STATE(ped) >= 0;
+}
+
+bool PedBusy(Ped ped) {
     return IS_PED_RAGDOLL(ped) || IS_PED_FALLING(ped) || IS_PED_CLIMBING(ped) ||
            IS_PED_SWIMMING(ped) || IS_PED_IN_COVER(ped, false) || IS_PED_IN_COMBAT(ped, 0) ||
-           IS_PED_IN_MELEE_COMBAT(ped) || IS_PED_SHOOTING(ped) || GET_PED_PARACHUTE_STATE(ped) >= 0;
+           IS_PED_IN_MELEE_COMBAT(ped) || IS_PED_SHOOTING(ped) || ParachuteOut(ped);
+}
+
+bool PedOffItsFeet(Ped ped) {
+    return IS_PED_RAGDOLL(ped) || IS_PED_FALLING(ped) || IS_PED_CLIMBING(ped) ||
+           IS_PED_SWIMMING(ped) || ParachuteOut(ped);
 }
 
 bool OnMission() {

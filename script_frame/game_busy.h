@@ -13,6 +13,9 @@ bool GameBusy(Player player);
 // The ped ragdolls, falls, climbs, swims, is in cover, fights, shoots or has a parachute out:
 // nothing is eaten and no time is skipped.
 bool PedBusy(Ped ped);
+// The ped ragdolls, falls, climbs, swims or has a parachute out, its body the game's for now:
+// no shop opens either. In cover or fighting the player still stands where they chose to.
+bool PedOffItsFeet(Ped ped);
 // A mission is running: no meal and no night.
 bool OnMission();
 // The player is dead or being arrested: the game shows its own wasted or busted screen, and

@@ -1,5 +1,6 @@
 // Where a plug-in keeps its files: the game folder first, and %LOCALAPPDATA%\NAME, the player's
-// own folder, when the game folder cannot be written (a game under Program Files, say).
+// own folder, when the game folder cannot be written (a game under Program Files, say); there, a
+// file of each game folder's own.
 #pragma once
 
 #include <string>
@@ -15,3 +16,10 @@ bool FileLastWrite(const std::string& path, std::uint64_t* lastWrite);
 // How the log and the players' messages name a file of the per-user folder, the same on every
 // machine.
 std::string UserFolderShownName(const char* pluginName, const char* fileName);
+// The game folder's full path as Windows names it (the current folder, where ".\NAME.ini" is
+// found); "" when Windows cannot tell it.
+std::string GameFolderPath();
+// The per-user file that belongs to one game folder: "NAME-", sixteen hexadecimal digits made
+// from the folder's full path (letter case and slashes as Windows ignores them), ".ini". Two
+// installs on one Windows account never share it.
+std::string GameFolderFileName(const char* pluginName, const std::string& gameFolder);

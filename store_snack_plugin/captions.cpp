@@ -1,6 +1,7 @@
 // Owns the menu lines' texts: each item's name (a brand as it is, the cigarettes in the player's
 // language), its count (inventory) and its price (shops), and where the number column ends in
-// the layout ScreenType chooses. A count outside 0-10 leaves its number as it was.
+// the layout ScreenType chooses. A count is shown as held, past the cap too (none is below 0:
+// the start reads a negative count as 0).
 //
 // RebuildCaptions runs every tick, yet a number's text changes only with its count: each is
 // rewritten, in its own buffer, only when what it shows would change. No native is involved.
@@ -43,7 +44,7 @@ float NumberColumnRight() {
 void RebuildCaptions() {
     for (int item = 0; item < ItemCount; ++item) {
         const int count = activeCounts[item];
-        if (count >= 0 && count <= 10 && count != captionCount[item]) {
+        if (count >= 0 && count != captionCount[item]) {
             std::string& number = inventoryNumbers[item];
             number.clear();
             AppendNumber(number, count);

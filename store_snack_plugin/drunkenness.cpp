@@ -1,13 +1,16 @@
 // Owns drunkenness: the three drunkFlags, the effects a beer puts on the ped and their undoing,
-// and the timer all three characters share, which ends drunkenness at the second change of the
-// game clock's hour.
+// and the timer all three characters share, which ends drunkenness once the game clock has moved
+// on two hours, counted forward however it moved (minutes passing, a night, a trainer's clock).
 #include "larderwick.h"
 #include "natives.h"
 
 bool drunkFlag[CharacterCount];
 static bool hourCaptured = false;
-static int capturedHour = 0;
-static int hourChanges = 0; // drunkenness ends when this reaches 2
+static int lastHour = 0;    // the clock's hour at the timer's last read
+static int hoursPassed = 0; // forward on the clock since the timer started
+
+// Two changes of the hour: more than one game hour and at most two after the beer.
+constexpr int HoursToSober = 2;
 
 static const char* const DrunkMovement = "move_m@drunk@slightlydrunk";
 
@@ -45,20 +48,26 @@ static bool AnyoneDrunk() {
     return drunkFlag[Michael] || drunkFlag[Franklin] || drunkFlag[Trevor];
 }
 
+// The next beer counts from its own hour.
+static void RestTimer() {
+    hourCaptured = false;
+    hoursPassed = 0;
+}
+
 void AdvanceIntoxicationTimer(Ped ped) {
     if (!AnyoneDrunk()) {
         return;
     }
     if (!hourCaptured) {
-        capturedHour = GET_CLOCK_HOURS();
+        lastHour = GET_CLOCK_HOURS();
         hourCaptured = true;
     }
-    // A jump of several hours is one change: the new hour is captured on the next tick.
-    if (GET_CLOCK_HOURS() == capturedHour) {
-        return;
-    }
-    hourCaptured = false;
-    if (++hourChanges < 2) {
+    // Forward round the dial from the last read: a jump counts every hour it skips (a night's ten
+    // hours are ten), and a clock set back counts the hours forward to it.
+    const int hour = GET_CLOCK_HOURS();
+    hoursPassed += ((hour - lastHour) % 24 + 24) % 24;
+    lastHour = hour;
+    if (hoursPassed < HoursToSober) {
         return;
     }
     // Only the character in control wears effects; the others just sober up.
@@ -70,13 +79,13 @@ void AdvanceIntoxicationTimer(Ped ped) {
             }
         }
     }
-    hourChanges = 0;
+    RestTimer();
 }
 
 void SoberUpOnDeath(Ped ped) {
-    // The timer is left as it is: a later beer goes on counting from it.
     for (bool& flag : drunkFlag) {
         flag = false;
     }
     ClearDrunkEffects(ped);
+    RestTimer();
 }

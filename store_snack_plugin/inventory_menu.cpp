@@ -188,6 +188,5 @@ void RunInventoryMenu() {
     }
     static std::string title; // kept, with its room, from one opening to the next
     title = Text(TextSnacksTitle);
-    RunMenuLoop(InventoryMenuMember, title, menuLines, menuNumbers, ItemCount, player, ConsumeLine,
-                true);
+    RunMenuLoop(InventoryMenuMember, title, menuLines, menuNumbers, ItemCount, player, ConsumeLine);
 }

@@ -40,8 +40,11 @@ bool WriteCounts(const char* path); // all 18 counts; true when every write went
 std::string CountsText();           // the 18 counts in one line of the log
 
 // saving.cpp
-extern bool autoSaveOn;      // [Options] AutoSave=1: counts saved after a change, no chord
-extern bool autoSavePending; // a purchase or consumption not saved yet
+extern std::string userFile;      // this game folder's per-user file; "" when there can be none
+extern std::string userFileShown; // its name in the log; "" when the game folder is unknown
+void FindUserFile();              // at start-up, before the counts are read
+extern bool autoSaveOn;           // [Options] AutoSave=1: counts saved after a change, no chord
+extern bool autoSavePending;      // a purchase or consumption not saved yet
 // Writes the counts to writePath, or to the per-user file when that cannot be written; tells
 // the player when the game folder failed, and logs the save under the word `what`.
 void SaveCounts(const char* what);
@@ -66,7 +69,7 @@ void StartStoreBlipChord(); // gives the chord's rest (blip_chord.h) the stores'
 // highlightedLine back at 0.
 void RunMenuLoop(MenuMember member, const std::string& title, const std::string* lines,
                  const std::string* numbers, int lineCount, Player player,
-                 void (*selectLine)(int line), bool offersSave);
+                 void (*selectLine)(int line));
 
 // shop_menu.cpp
 enum ShopMenuKind { Shop247, ShopLiquor };
@@ -117,7 +120,7 @@ extern bool drunkFlag[CharacterCount]; // the character is drunk until the timer
 void ApplyDrunkEffects(Ped ped);       // the walk, the idle, the shake and the drunk state
 void StartDrunkEffects(Ped ped, int character);
 void ClearDrunkEffects(Ped ped);
-void AdvanceIntoxicationTimer(Ped ped); // ends drunkenness at the second change of the hour
+void AdvanceIntoxicationTimer(Ped ped); // ends drunkenness two hours on, however the clock moved
 void SoberUpOnDeath(Ped ped);
 
 // asset_wait.cpp

@@ -64,11 +64,12 @@ void PluginMain() {
         DrawStatusLine();
         DrawSaveNotice();
         padThisTick = PadInUse();
-        // The press is used up either way: one made while the game is busy, or the player dead
-        // or arrested, never opens the menu.
+        // The press is used up either way: one made while the game is busy, the player dead or
+        // arrested, or the ped off its feet never opens the menu.
         if ((KeyJustReleased(MenuButton) ||
              (padThisTick && PadComboJustPressed(padBindings.inventory))) &&
-            !GameBusy(PLAYER_ID()) && !PlayerTakenOver(PLAYER_ID())) {
+            !GameBusy(PLAYER_ID()) && !PlayerTakenOver(PLAYER_ID()) &&
+            !PedOffItsFeet(PLAYER_PED_ID())) {
             PlayNavSound();
             LoadControlledInventory();
             RunInventoryMenu();

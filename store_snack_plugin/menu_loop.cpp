@@ -20,8 +20,9 @@
 constexpr std::uint32_t MovePeriodMs = 150;
 constexpr std::uint32_t SelectPeriodMs = 200;
 
-// The buttons under the menu: move, select, close and, in the inventory, save.
-static int FillButtonSlots(MenuButtonSlot* slots, bool offersSave) {
+// The buttons under the menu: move, select, close. Saving is the main loop's, never a menu's,
+// so no button offers it.
+static int FillButtonSlots(MenuButtonSlot* slots) {
     const KeyBindings& k = keyBindings;
     slots[0] = {{FirstKey(k.menuUp, 2), FirstKey(k.menuDown, 2)},
                 {ControlFrontendUp, ControlFrontendDown},
@@ -32,13 +33,7 @@ static int FillButtonSlots(MenuButtonSlot* slots, bool offersSave) {
     slots[2] = {{FirstKey(k.menuClose, 3), KeyOff},
                 {ControlFrontendCancel, NoControl},
                 Text(TextButtonBack)};
-    if (!offersSave) {
-        return 3;
-    }
-    slots[3] = {{k.saveModifier, k.save},
-                {padBindings.save.held, padBindings.save.pressed},
-                Text(TextButtonSave)};
-    return 4;
+    return 3;
 }
 
 // Every menu key's record is cleared: what was pressed or let go while the menu was hidden is
@@ -76,10 +71,10 @@ static void CloseMenu() {
 
 void RunMenuLoop(MenuMember member, const std::string& title, const std::string* lines,
                  const std::string* numbers, int lineCount, Player player,
-                 void (*selectLine)(int line), bool offersSave) {
+                 void (*selectLine)(int line)) {
     const Ped menuPed = PLAYER_PED_ID();
     MenuButtonSlot buttons[MostMenuButtonSlots];
-    const int buttonCount = FillButtonSlots(buttons, offersSave);
+    const int buttonCount = FillButtonSlots(buttons);
     std::uint32_t period = MovePeriodMs;
     // Presses from before the menu opened are not the menu's.
     ForgetKeyPresses();
@@ -135,7 +130,10 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
                 selectLine(highlightedLine);
             }
             // Select pressed again while its eating went on kept it going: not a select of its own.
+            // Select wins over back pressed with it: that press is spent, so select and back let
+            // go together leave the menu open.
             ForgetAnyKeyPresses(k.menuSelect, 2);
+            ForgetAnyKeyPresses(k.menuClose, 3);
             AutoSaveIfDue();
             period = SelectPeriodMs;
         } else if (back || PlayerTakenOver(player)) {

@@ -1,9 +1,9 @@
 // Owns where a save of the counts ends up and what the player hears of it: every write is
-// checked, a game folder that cannot be written sends the counts to the per-user file (and a
-// save into the game folder removes that file again, so it is there only as the last save), a
-// save shows a notice on screen ("Snacks saved." briefly, a failure's sentence for longer), and
-// every save is logged. Also the
-// opt-in autosave (autoSaveOn, autoSavePending), which saves from the menus, never per frame.
+// checked, a game folder that cannot be written sends the counts to its own per-user file
+// (userFile; a save into the game folder removes that file again, so it is there only as the
+// last save), a save shows a notice on screen ("Snacks saved." briefly, a failure's sentence for
+// longer), and every save is logged. Also the opt-in autosave (autoSaveOn, autoSavePending),
+// which saves from the menus, never per frame.
 #include <cstdint>
 
 #include "host.h"
@@ -11,6 +11,9 @@
 #include "log.h"
 #include "user_folder.h"
 
+std::string userFile;
+std::string userFileShown;
+static std::string userFolder; // %LOCALAPPDATA%\Larderwick\, made when a save first needs it
 bool autoSaveOn = false;
 bool autoSavePending = false;
 static std::uint32_t lastAutoSave = 0;
@@ -41,43 +44,48 @@ static void ShowSaveNotice(TextId text, std::uint32_t ms) {
                     static_cast<float>(lines > 1 ? lines - 1 : 0) * CentredTextLineHeight();
 }
 
+void FindUserFile() {
+    userFolder = UserFolder("Larderwick");
+    const std::string gameFolder = GameFolderPath();
+    const std::string name = gameFolder.empty() ? "" : GameFolderFileName("Larderwick", gameFolder);
+    userFile = userFolder.empty() || name.empty() ? "" : userFolder + name;
+    userFileShown = name.empty() ? "" : UserFolderShownName("Larderwick", name.c_str());
+}
+
 // After a save into the game folder, a per-user copy would hold older counts, and the next start
 // reads the per-user file whenever there is one: it goes. One that cannot go gets the same
 // counts, so it is still the last save.
-static void RetireUserCopy(const std::string& folder, const std::string& userShown) {
+static void RetireUserCopy() {
     std::uint64_t lastWrite = 0;
-    const std::string userFile = folder + "Larderwick.ini";
-    if (folder.empty() || !FileLastWrite(userFile, &lastWrite)) {
+    if (userFile.empty() || !FileLastWrite(userFile, &lastWrite)) {
         return;
     }
     if (DeleteFileA(userFile.c_str()) != 0) {
-        LogLine(userShown + " removed: its counts were older than this save");
+        LogLine(userFileShown + " removed: its counts were older than this save");
     } else if (WriteCounts(userFile.c_str())) {
-        LogLine(userShown + " cannot be removed: the same counts written there too");
+        LogLine(userFileShown + " cannot be removed: the same counts written there too");
     } else {
-        LogLine(userShown + " can be neither removed nor written: the next start reads its "
-                            "older counts unless it is deleted by hand");
+        LogLine(userFileShown + " can be neither removed nor written: the next start reads its "
+                                "older counts unless it is deleted by hand");
     }
 }
 
 void SaveCounts(const char* what) {
-    const std::string folder = UserFolder("Larderwick");
-    const std::string userShown = UserFolderShownName("Larderwick", "Larderwick.ini");
     if (WriteCounts(writePath)) {
         LogLine(std::string(what) + ": counts written to " + writePath + ": " + CountsText());
-        RetireUserCopy(folder, userShown);
+        RetireUserCopy();
         ShowSaveNotice(TextSnacksSaved, SavedNoticeMs);
         return;
     }
-    if (!folder.empty() && MakeUserFolder(folder) &&
-        WriteCounts((folder + "Larderwick.ini").c_str())) {
+    if (!userFile.empty() && MakeUserFolder(userFolder) && WriteCounts(userFile.c_str())) {
         ShowSaveNotice(TextSavedElsewhere, FailedNoticeMs);
         LogLine(std::string(what) + ": " + writePath + " cannot be written; counts written to " +
-                userShown + ": " + CountsText());
+                userFileShown + ": " + CountsText());
         return;
     }
     ShowSaveNotice(TextNothingSaved, FailedNoticeMs);
-    LogLine(std::string(what) + ": neither " + writePath + " nor " + userShown +
+    LogLine(std::string(what) + ": neither " + writePath + " nor " +
+            (userFileShown.empty() ? std::string("a per-user file") : userFileShown) +
             " can be written; nothing was saved, the counts are kept until the game ends: " +
             CountsText());
 }

@@ -1,8 +1,10 @@
 // Owns the settings and inventory file .\Larderwick.ini and the in-memory inventory: the
 // settings (MenuButton, ScreenType, AutoSave), storedCounts and activeCounts, and the save
 // chord's latch. The file is read once at start-up and written on Left Control + E (or by the
-// autosave); "Options" is never written. The counts come from the per-user file instead while
-// there is one: it holds the last save that went through (saving.cpp).
+// autosave); "Options" is never written. The counts come from this game folder's per-user file
+// instead while there is one: it holds the last save that went through (saving.cpp). A game
+// folder whose file cannot be written may find them in 1.1.0's per-user file, which no other
+// install reads.
 #include <cstdio>
 
 #include "host.h"
@@ -39,17 +41,67 @@ static const InventorySection WriteOrder[] = {
 
 static const char* const CharacterKeys[CharacterCount] = {"Michael", "Franklin", "Trevor"};
 
-// The per-user file exists only while it holds the last save that went through: a save into
-// the game folder removes it (saving.cpp). So it is read whenever it is there, whatever the
-// files' times say: a player's edit of an option makes the game folder's file the newer one
-// without making its counts the later ones.
-static std::string CountsFile() {
+enum CountsSource { GameFolderCounts, UserFileCounts, OldUserFileCounts };
+
+// 1.1.0's per-user file, with no game folder in its name. 1.1.0 wrote it only when the game
+// folder's file could not be written, so an install whose own file can be written never wrote it:
+// it belongs to another game folder, and is neither read nor changed here.
+static std::string OldUserFile() {
     const std::string folder = UserFolder("Larderwick");
+    return folder.empty() ? "" : folder + "Larderwick.ini";
+}
+static const std::string OldUserFileShown = UserFolderShownName("Larderwick", "Larderwick.ini");
+
+// Whether a save could write the game folder's file, found out without changing it: an existing
+// file is opened for writing and closed again, a missing one made and deleted again.
+static bool CanWriteGameFolderFile() {
+    constexpr DWORD GenericWrite = 0x40000000;
+    constexpr DWORD ShareAll = 0x7; // read, write, delete: the probe keeps no one out
+    constexpr DWORD CreateNew = 1;
+    constexpr DWORD OpenExisting = 3;
+    constexpr DWORD NormalAttributes = 0x80;
     std::uint64_t lastWrite = 0;
-    if (folder.empty() || !FileLastWrite(folder + "Larderwick.ini", &lastWrite)) {
-        return readPath;
+    const bool existing = FileLastWrite(writePath, &lastWrite);
+    const FileHandle file =
+        CreateFileA(writePath, GenericWrite, ShareAll, nullptr, existing ? OpenExisting : CreateNew,
+                    NormalAttributes, nullptr);
+    if (file == InvalidFileHandle) {
+        return false;
     }
-    return folder + "Larderwick.ini";
+    CloseHandle(file);
+    if (!existing) {
+        DeleteFileA(writePath);
+    }
+    return true;
+}
+
+// The per-user file of this game folder exists only while it holds the last save that went
+// through: a save into the game folder removes it (saving.cpp). So it is read whenever it is
+// there, whatever the files' times say: a player's edit of an option makes the game folder's file
+// the newer one without making its counts the later ones. Without one, 1.1.0's per-user file
+// stands in for it where only 1.1.0 could have written it: where the game folder's file cannot
+// be written.
+static CountsSource FindCountsSource(bool* oldFilePassedOver) {
+    std::uint64_t lastWrite = 0;
+    *oldFilePassedOver = false;
+    if (!userFile.empty() && FileLastWrite(userFile, &lastWrite)) {
+        return UserFileCounts;
+    }
+    const std::string oldFile = OldUserFile();
+    if (oldFile.empty() || !FileLastWrite(oldFile, &lastWrite)) {
+        return GameFolderCounts;
+    }
+    if (CanWriteGameFolderFile()) {
+        *oldFilePassedOver = true;
+        return GameFolderCounts;
+    }
+    return OldUserFileCounts;
+}
+
+static std::string CountsFilePath(CountsSource source) {
+    return source == UserFileCounts      ? userFile
+           : source == OldUserFileCounts ? OldUserFile()
+                                         : std::string(readPath);
 }
 
 std::string CountsText() {
@@ -65,8 +117,8 @@ std::string CountsText() {
     return text + " (Michael Franklin Trevor)";
 }
 
-// Every count is logged once when it lies outside what play can make; the plug-in keeps it.
-static void LogSettings(const std::string& countsShownName) {
+// A count past what play can make is logged once; the plug-in keeps it.
+static void LogSettings(CountsSource source, bool oldFilePassedOver) {
     std::uint64_t lastWrite = 0;
     const bool settingsFileFound = FileLastWrite(readPath, &lastWrite);
     LogLine((settingsFileFound ? std::string("settings read from ") + readPath
@@ -80,22 +132,51 @@ static void LogSettings(const std::string& countsShownName) {
         LogLine("ScreenType " + std::to_string(ScreenType) +
                 " is neither 1 nor 2: the long captions are shown");
     }
-    if (countsShownName == readPath && !settingsFileFound) {
+    const std::string countsShown = source == UserFileCounts      ? userFileShown
+                                    : source == OldUserFileCounts ? OldUserFileShown
+                                                                  : std::string(readPath);
+    if (source == GameFolderCounts && !settingsFileFound) {
         LogLine("no counts saved yet: " + CountsText());
     } else {
-        LogLine("counts read from " + countsShownName + ": " + CountsText());
+        LogLine("counts read from " + countsShown + ": " + CountsText());
     }
-    if (countsShownName != readPath && settingsFileFound) {
+    if (source != GameFolderCounts && settingsFileFound) {
         LogLine(std::string("counts in ") + readPath +
                 " passed over: the last save that went through is the per-user file's");
+    }
+    if (source == OldUserFileCounts) {
+        LogLine(OldUserFileShown +
+                " read: Larderwick 1.1.0 saved there for any game folder whose " + readPath +
+                " could not be written, as this one's cannot; it is left as it is, and " +
+                "this game folder's saves go to " + userFileShown);
+    }
+    if (oldFilePassedOver) {
+        LogLine(OldUserFileShown + " (left by Larderwick 1.1.0) passed over and left as it is: " +
+                readPath + " can be written, so it holds another game folder's save");
     }
     for (const InventorySection& section : ReadOrder) {
         for (int character = 0; character < CharacterCount; ++character) {
             const int count = storedCounts[character][section.item];
-            if (count < 0 || count > MostUnitsHeld) {
+            if (count > MostUnitsHeld) {
                 LogLine(std::string(section.name) + " " + CharacterKeys[character] + " " +
                         std::to_string(count) + " is outside 0-" + std::to_string(MostUnitsHeld) +
                         ": kept as it is");
+            }
+        }
+    }
+}
+
+// No one holds less than nothing: a negative count is taken as 0, in the menu, for eating and
+// buying alike, and the next save writes 0. A count past the cap is kept: it is what the player
+// typed, shown and eaten from, and no purchase adds to it.
+static void ReadNegativeCountsAsZero() {
+    for (const InventorySection& section : ReadOrder) {
+        for (int character = 0; character < CharacterCount; ++character) {
+            int& count = storedCounts[character][section.item];
+            if (count < 0) {
+                LogLine(std::string(section.name) + " " + CharacterKeys[character] + " " +
+                        std::to_string(count) + " is below 0: read as 0");
+                count = 0;
             }
         }
     }
@@ -140,14 +221,17 @@ void LoadSettings() {
     static const char* const Sections[] = {"PnQ", "Ego", "Met", "Eco", "Smo", "Pis"};
     const std::vector<CountPastRange> pastRange =
         CheckSettingsFile(readPath, SettingsShape{Options, 5, Sections, 6});
-    const std::string countsFile = CountsFile();
+    FindUserFile();
+    bool oldFilePassedOver = false;
+    const CountsSource counts = FindCountsSource(&oldFilePassedOver);
+    const std::string countsFile = CountsFilePath(counts);
     for (const InventorySection& section : ReadOrder) {
         for (int character = 0; character < CharacterCount; ++character) {
             storedCounts[character][section.item] = static_cast<int>(GetPrivateProfileIntA(
                 section.name, CharacterKeys[character], 0, countsFile.c_str()));
         }
     }
-    if (countsFile == readPath) {
+    if (counts == GameFolderCounts) {
         MendCountsPastRange(pastRange);
     }
     MenuButton = ReadMenuButton();
@@ -157,8 +241,12 @@ void LoadSettings() {
     const SwitchSetting autoSaveSetting =
         ReadSwitchSetting("AutoSave", readPath, nullptr, &autoSaveText, &source);
     autoSaveOn = autoSaveSetting == SwitchOn;
-    LogSettings(countsFile == readPath ? std::string(readPath)
-                                       : UserFolderShownName("Larderwick", "Larderwick.ini"));
+    LogSettings(counts, oldFilePassedOver);
+    ReadNegativeCountsAsZero();
+    if (!userFile.empty()) {
+        LogLine("this game folder's per-user file, for a save " + std::string(writePath) +
+                " refuses: " + userFileShown);
+    }
     LoadKeySettings(readPath);
 }
 

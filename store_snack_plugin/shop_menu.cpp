@@ -56,8 +56,7 @@ void RunShopMenu(ShopMenuKind kind) {
         lines[i] = ItemName(item, true);
         numbers[i] = priceNumbers[item];
     }
-    RunMenuLoop(openShop->member, title, lines, numbers, openShop->lineCount, player, BuyLine,
-                false);
+    RunMenuLoop(openShop->member, title, lines, numbers, openShop->lineCount, player, BuyLine);
 
     FREEZE_ENTITY_POSITION(ped, false);
     frozenPed = 0;

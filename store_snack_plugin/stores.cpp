@@ -1,7 +1,8 @@
 // Owns the nineteen stores: their table, the map blips and the Left Control + B chord that hides
 // or shows them (its rest in blip_chord.cpp), the ground markers, and the per-tick proximity test
 // that sets the StatusLine prompt and the two shop flags (shopOffered247, shopOfferedLiquor);
-// no prompt while the game is busy.
+// no prompt while the game is busy or the ped is off its feet, and no shop while the police are
+// after the player.
 #include "blip_chord.h"
 #include "game_busy.h"
 #include "host.h"
@@ -63,8 +64,11 @@ static void OfferShop(int wanted, bool* shopOffered, bool* otherKindOffered) {
         SetKeyPrompt(Text(TextShopPrompt), padThisTick);
         *shopOffered = true;
     } else {
-        // A flag raised before the police came stays up: the shop still opens.
+        // E does what the refusal says, also when the police came while the player stood here:
+        // the flag goes down, and E let go meanwhile is dropped, not kept for when they give up.
+        *shopOffered = false;
         SetStatusLine(Text(TextLoseCops));
+        KeyJustReleased(keyBindings.interact);
     }
 }
 
@@ -92,9 +96,11 @@ void UpdateStores() {
             (StoreTable[i].kind == Store247 ? near247 : nearLiquor) = true;
         }
     }
-    if ((near247 || nearLiquor) && (GameBusy(player) || PlayerTakenOver(player))) {
-        // No prompt while the game is busy or the player dead or arrested, and E let go
-        // meanwhile is dropped, not kept for later.
+    if ((near247 || nearLiquor) &&
+        (GameBusy(player) || PlayerTakenOver(player) || PedOffItsFeet(ped))) {
+        // No prompt while the game is busy, the player dead or arrested, or the ped knocked over,
+        // falling, climbing, swimming or under a parachute (a shop would freeze it there), and E
+        // let go meanwhile is dropped, not kept for later.
         shopOffered247 = false;
         shopOfferedLiquor = false;
         SetStatusLine("");

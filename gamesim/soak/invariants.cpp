@@ -22,7 +22,8 @@ InvariantChecker::~InvariantChecker() {
 }
 
 // A count as Larderwick starts with it. A plain whole number past the integer range in the game
-// folder's file is taken as 10 (or 0 below zero), never cut to 32 bits as Windows reads it.
+// folder's file is taken as 10 (or 0 below zero), never cut to 32 bits as Windows reads it, and
+// a negative count from either file as 0.
 static int StartingCount(const std::string& text, const char* section, const char* key,
                          bool gameFolderFile) {
     const std::string value = ProfileReadString(text, section, key, "");
@@ -40,7 +41,8 @@ static int StartingCount(const std::string& text, const char* section, const cha
             return value[0] == '-' ? 0 : 10;
         }
     }
-    return ProfileReadInt(text, section, key, 0);
+    const int count = ProfileReadInt(text, section, key, 0);
+    return count < 0 ? 0 : count;
 }
 
 void InvariantChecker::PluginsLoaded() {

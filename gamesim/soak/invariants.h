@@ -146,8 +146,8 @@ class InvariantChecker {
     // Drunkenness: each character's, and the timer the three share, as Larderwick counts it.
     bool drunk_[3] = {false, false, false};
     bool hourCaptured_ = false;
-    int capturedHour_ = 0;
-    int hourChanges_ = 0;
+    int lastHour_ = 0;       // the hour of Larderwick's last read of the clock for the timer
+    int hoursPassed_ = 0;    // forward on the clock since the drunkenness began
     bool timerOwed_ = false; // someone is drunk: this tick's upkeep reads the clock
     std::uint32_t wornOffTick_ = UINT32_MAX;
     std::uint32_t lastCallTick_[2] = {0, 0};

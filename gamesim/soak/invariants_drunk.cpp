@@ -1,9 +1,9 @@
 // The invariant checker's drunkenness: it starts only from a beer (or is put back on a character
-// still drunk), and ends at the second change of the clock's hour counted by the timer the three
-// characters share, or at a death, never otherwise; the drunk effects are on the player only
-// while the character in control is drunk. The timer counts the hours Larderwick reads while
-// someone is drunk, as it reads them: a jump of several hours is one change, and what it has
-// counted is kept through a death, so a later beer goes on from there.
+// still drunk), and ends once the game clock has moved on two hours since it began, counted
+// forward however the clock moved (a night, a clock set back an hour: 23), or at a death, never
+// otherwise; the drunk effects are on the player only while the character in control is drunk.
+// The three characters share one count, so two drunk at different times sober up together; the
+// hours are counted between the clock reads Larderwick makes while someone is drunk.
 #include "scenario/characters.h"
 #include "game.h"
 #include "soak/invariant_rules.h"
@@ -14,8 +14,8 @@ using namespace invariant_rules;
 
 namespace {
 
-// Drunkenness ends at this many changes of the hour.
-constexpr int HourChangesToSober = 2;
+// Drunkenness ends once the clock has moved on this many hours.
+constexpr int HoursToSober = 2;
 
 } // namespace
 
@@ -43,16 +43,17 @@ void InvariantChecker::LarderwickDrunkCall(const NativeCall& call) {
         }
         const int hour = game_.world.clock.hour;
         if (!hourCaptured_) {
-            capturedHour_ = hour;
+            lastHour_ = hour;
             hourCaptured_ = true;
-        } else if (hour != capturedHour_) {
+        }
+        hoursPassed_ += ((hour - lastHour_) % 24 + 24) % 24;
+        lastHour_ = hour;
+        if (hoursPassed_ >= HoursToSober) {
             hourCaptured_ = false;
-            if (++hourChanges_ == HourChangesToSober) {
-                hourChanges_ = 0;
-                drunk_[0] = drunk_[1] = drunk_[2] = false;
-                wornOffTick_ = game_.Now();
-                ++tally_.wearOffs;
-            }
+            hoursPassed_ = 0;
+            drunk_[0] = drunk_[1] = drunk_[2] = false;
+            wornOffTick_ = game_.Now();
+            ++tally_.wearOffs;
         }
         return;
     }
@@ -65,8 +66,11 @@ void InvariantChecker::LarderwickDrunkCall(const NativeCall& call) {
     }
     if (!call.Bool(1) && player.dead) {
         // A death sobers everyone, also when the ped it names was switched away from while
-        // Larderwick waited (a save's pause, loading a drunk character).
+        // Larderwick waited (a save's pause, loading a drunk character); a later beer counts
+        // its hours afresh.
         drunk_[0] = drunk_[1] = drunk_[2] = false;
+        hourCaptured_ = false;
+        hoursPassed_ = 0;
         return;
     }
     if (call.Int(0) != player.ped) {
@@ -79,9 +83,8 @@ void InvariantChecker::LarderwickDrunkCall(const NativeCall& call) {
             Break("the drunk effects were put on " + who + ", who drank no beer");
         }
     } else if (wornOffTick_ != game_.Now()) {
-        Break("drunkenness ended for " + who + " with " + std::to_string(hourChanges_) +
-              " change(s) of the hour counted, not " + std::to_string(HourChangesToSober) +
-              ", and no death");
+        Break("drunkenness ended for " + who + " with the clock " + std::to_string(hoursPassed_) +
+              " hour(s) on, not " + std::to_string(HoursToSober) + ", and no death");
     }
 }
 

@@ -181,10 +181,6 @@ void InvariantChecker::CheckShownCounts() {
     for (std::size_t line = 0; line < view.lines.size() && line < 6; ++line) {
         const long long held = counts_[menuOwner_][line];
         long long shown = 0;
-        // A count outside 0-10 keeps an older caption: nothing to compare.
-        if (held < 0 || held > 10) {
-            continue;
-        }
         if (!ShownCount(view.lines[line], &shown) || shown != held) {
             Break("the inventory menu shows \"" + view.lines[line] + "\" while " +
                   Characters[menuOwner_].title + " holds " + std::to_string(held) + " " +

@@ -4,7 +4,8 @@
 # a frame later, so a press kept for later would act then and show.
 #
 # Row: the commands that start it; the ones that end it; what it stops: "all" (the game is busy),
-# "ped" (eating and time skips only), "mission" (meals and nights only), "none". The pause menu
+# "feet" (the ped off its feet: eating, time skips and Larderwick's shops and inventory), "ped"
+# (eating and time skips only), "mission" (meals and nights only), "none". The pause menu
 # is played both ways the sources tell of it: scripts running on under it, and scripts stopped
 # until it has closed, a key pressed meanwhile heard by the keyboard handler all the same.
 set(rows
@@ -15,14 +16,14 @@ set(rows
     "phone on|phone off|all"
     "control off|control on|all"
     "loading on|loading off|all"
-    "ped ragdoll|ped none|ped"
-    "ped falling|ped none|ped"
-    "ped climbing|ped none|ped"
-    "ped swimming|ped none|ped"
+    "ped ragdoll|ped none|feet"
+    "ped falling|ped none|feet"
+    "ped climbing|ped none|feet"
+    "ped swimming|ped none|feet"
     "ped cover|ped none|ped"
     "ped combat|ped none|ped"
     "ped shooting|ped none|ped"
-    "ped parachuting|ped none|ped"
+    "ped parachuting|ped none|feet"
     "ped melee|ped none|ped"
     "mission on|mission off|mission"
     "mission off|mission off|none")
@@ -43,7 +44,7 @@ if(PLUGIN STREQUAL "Larderwick")
         list(GET row 2 stops)
         string(REPLACE "\n" ", " title "${on}")
         string(APPEND text "\n# ${title}\nhealth 150\n${on}\nrun 300 ms\n")
-        if(stops STREQUAL "all")
+        if(stops STREQUAL "all" OR stops STREQUAL "feet")
             # No prompt; E and N do nothing, then or after. A script stood still draws nothing.
             set(noPrompt "\"\"")
             if(on MATCHES "scripts pause on")
@@ -51,7 +52,8 @@ if(PLUGIN STREQUAL "Larderwick")
             endif()
             string(APPEND text "expect screen.status.Larderwick = ${noPrompt}\n")
             press_during(E "" "${off}" block)
-            string(APPEND text "${block}expect screen.menu.Larderwick = null\n")
+            string(APPEND text "${block}expect screen.menu.Larderwick = null\n"
+                               "expect player.frozen = false\n")
             press_during(N "${on}" "${off}" block)
             string(APPEND text "${block}expect screen.menu.Larderwick = null\n"
                                "expect screen.status.Larderwick = \"Press E to shop.\"\n")
@@ -89,7 +91,7 @@ else()
             list(GET place 2 served)
             list(GET place 3 refused)
             set(serves TRUE)
-            if(stops STREQUAL "all" OR stops STREQUAL "ped" OR
+            if(stops MATCHES "^(all|feet|ped)$" OR
                (stops STREQUAL "mission" AND NOT kind STREQUAL "fridge"))
                 set(serves FALSE)
             endif()
