@@ -25,9 +25,10 @@ constexpr std::uint32_t AutoSaveSpacingMs = 5000;
 constexpr std::uint32_t SavedNoticeMs = 2000;  // a save that worked: a glance is enough
 constexpr std::uint32_t FailedNoticeMs = 5000; // where the counts went, or that they went nowhere
 
-// A notice's last line sits just above the StatusLine, the prompts' line, and menus keep to the
-// top left: a notice of more lines rises by them, so it never covers a prompt.
-constexpr float SaveNoticeLastLineTop = 0.9f;
+// A notice's last line sits just above the StatusLine, the prompts' line, and ends above the
+// game's buttons that show at the bottom while a menu is open (menus keep to the top left): a
+// notice of more lines rises by them, so it never covers a prompt or a button.
+constexpr float SaveNoticeLastLineTop = 0.89f;
 
 // Shown in the language of the frame it is drawn in; its place is worked out once, when it is
 // shown, not every frame it is drawn.
