@@ -237,13 +237,18 @@ void DrawMenuLine(MenuMember member, const std::string& caption, const std::stri
               style.background.r, style.background.g, style.background.b, 255, false);
 }
 
+// The title line's top, four pixels above where it once was: the highlighted first line rises
+// four pixels over the line it covers and is drawn after the title, and the tails of g, p, q and
+// y (Magasin, Liquor, Negozio) would end under it. Its text now ends above that line's top.
+constexpr float TitleTop = 14.0f;
+
 void DrawMenuPage(MenuMember member, const std::string& title, const std::string* lines,
                   const std::string* numbers, float numberRight, int lineCount, int highlighted) {
     ReadScreenShape();
     // Anchored to the top left of the safe zone, inside the centred 16:9 band on a wider screen.
     SET_SCRIPT_GFX_ALIGN(AlignLeft, AlignTop);
     SET_SCRIPT_GFX_ALIGN_PARAMS(0.0f, 0.0f, 0.0f, 0.0f);
-    DrawMenuLine(member, title, nullptr, 0.0f, 270.0f, 15.0f, 18.0f, 5.0f, false, true);
+    DrawMenuLine(member, title, nullptr, 0.0f, 270.0f, 15.0f, TitleTop, 5.0f, false, true);
     for (int i = 0; i < lineCount; ++i) {
         if (i != highlighted) {
             DrawMenuLine(member, lines[i], numbers != nullptr ? &numbers[i] : nullptr, numberRight,
