@@ -124,7 +124,7 @@ Json ScreenObject(const Game& game) {
             m.plugin >= static_cast<int>(game.Plugins().size())) {
             continue;
         }
-        // Each slot as its buttons and its label: "t_NUMPAD5 Select".
+        // Each slot as its buttons and its label: "t_Num 5 Select".
         Json slots = Json::array();
         for (const ButtonSlot& slot : m.slots) {
             std::string text;
