@@ -79,10 +79,17 @@ function caption(ctx, state, width, height) {
 function buttons(ctx, screen, width, height) {
   const slots = Object.values(screen.buttons || {}).filter(Boolean).flat();
   if (!slots.length) return;
+  // A slot reads "t_Num 8 t_Num 2 Move": each button starts with t_ or b_ and runs on to the
+  // next one (a key's name may hold blanks: Num 8, Left Ctrl); the last word is the label.
   const text = slots.map((slot) => {
-    const parts = slot.split(" ");
-    const label = parts.pop();
-    return parts.map((b) => `[${b.replace(/^[tb]_/, "")}]`).join("") + " " + label;
+    const words = slot.split(" ");
+    const label = words.pop();
+    const caps = [];
+    for (const word of words) {
+      if (/^[tb]_/.test(word) || !caps.length) caps.push(word.replace(/^[tb]_/, ""));
+      else caps[caps.length - 1] += ` ${word}`;
+    }
+    return caps.map((cap) => `[${cap}]`).join("") + " " + label;
   }).reverse().join("   ");
   const size = height * 0.022;
   ctx.font = `${size}px sans-serif`;
