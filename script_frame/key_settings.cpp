@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host.h"
+#include "key_caps.h"
 #include "key_names.h"
 #include "language.h"
 #include "keys.h"
@@ -34,10 +35,6 @@ PadBindings padBindings = {
 };
 
 bool controllerMode = false;
-
-// "Press " and the interact key's name, made once the keys are read rather than every tick a
-// prompt shows.
-static std::string interactKeyName = "E";
 
 // The game's input list runs from 0 to 359.
 constexpr int HighestControl = 359;
@@ -176,7 +173,6 @@ SwitchSetting ReadSwitchSetting(const char* key, const char* path, const char* f
 
 void LoadKeySettings(const char* path, const char* fallbackPath) {
     ReadKeySettings(path, fallbackPath);
-    interactKeyName = KeyNameOfCode(keyBindings.interact);
     LoadLanguageSetting(path, fallbackPath);
     const char* source = path;
     std::string text;
@@ -209,7 +205,11 @@ void SetKeyPrompt(const char* text, bool pad) {
     // Kept from tick to tick, so a prompt shown every tick reuses its room.
     static std::string prompt;
     prompt.assign(text, mark);
-    prompt += pad ? "~INPUT_CONTEXT~" : interactKeyName;
+    if (pad) {
+        prompt += "~INPUT_CONTEXT~";
+    } else {
+        AppendKeyCapName(prompt, keyBindings.interact, LastTextLanguage());
+    }
     prompt += whole.substr(mark + KeyMark.size());
     SetStatusLine(prompt);
 }

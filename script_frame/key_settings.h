@@ -55,9 +55,10 @@ SwitchSetting SwitchOfSetting(const std::string& text);
 SwitchSetting ReadSwitchSetting(const char* key, const char* path, const char* fallbackPath,
                                 std::string* text, const char** source);
 
-// The StatusLine for a prompt that names the interact key where the text has "{key}": the key's
-// name, or with the controller in use (`pad`) the game's token for its context control, which the
-// game draws as the button bound to it, the one the plug-ins read.
+// The StatusLine for a prompt that names the interact key where the text has "{key}": the key as
+// the player's keyboard names it, in the language the text was just taken in, or with the
+// controller in use (`pad`) the game's token for its context control, which the game draws as the
+// button bound to it, the one the plug-ins read.
 void SetKeyPrompt(const char* text, bool pad);
 
 // The first of a key and its alternatives that is not switched off; KeyOff when all are.

@@ -65,9 +65,14 @@ void LoadLanguageSetting(const char* path, const char* fallbackPath) {
                                               : ": texts in that language"));
 }
 
+static Language lastLanguage = English;
+
 Language CurrentLanguage() {
-    if (languageSetting != LanguageCount) {
-        return languageSetting;
-    }
-    return LanguageOfGameNumber(GET_CURRENT_LANGUAGE());
+    lastLanguage = languageSetting != LanguageCount ? languageSetting
+                                                    : LanguageOfGameNumber(GET_CURRENT_LANGUAGE());
+    return lastLanguage;
+}
+
+Language LastTextLanguage() {
+    return lastLanguage;
 }

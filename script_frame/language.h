@@ -32,6 +32,9 @@ void LoadLanguageSetting(const char* path, const char* fallbackPath);
 // The language to show now: the setting's, else the game's, asked each time (the player may
 // change it in the game's settings); only frames that show a text ask.
 Language CurrentLanguage();
+// The language CurrentLanguage last answered, asking nothing: a key named in a text just taken
+// from a table is named in that text's language.
+Language LastTextLanguage();
 
 // A text of `table`, in the current language or, where that row leaves it out, in English.
 template <int N> const char* TextOf(const char* const (&table)[LanguageCount][N], int id) {

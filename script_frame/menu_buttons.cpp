@@ -1,11 +1,13 @@
 // Owns the instructional buttons movie: its handle, what its slots show now, and writing them.
-// On the keyboard a slot shows the keys as [Keys] sets them, by name; with the controller, the
-// game's own glyph for each control, which the game hands out as a button string.
+// On the keyboard a slot shows the keys as [Keys] sets them, each as the player's keyboard names
+// it in the language of the slots' texts; with the controller, the game's own glyph for each
+// control, which the game hands out as a button string.
 #include "menu_buttons.h"
 
 #include <cstring>
 #include <string>
 
+#include "key_caps.h"
 #include "key_names.h"
 #include "key_settings.h"
 #include "natives.h"
@@ -16,6 +18,7 @@ static bool buttonsLoaded = false;
 static MenuButtonSlot shownSlots[MostMenuButtonSlots];
 static int shownCount = -1; // -1: nothing written yet
 static bool shownForPad = false;
+static Language shownLanguage = English;
 static bool deviceKnown = false; // asked since the menu opened
 
 void RequestMenuButtons() {
@@ -36,7 +39,7 @@ static void CallMethod(const char* name) {
     BEGIN_SCALEFORM_MOVIE_METHOD(buttonsMovie, name);
 }
 
-static void AddButton(bool pad, int key, int control) {
+static void AddButton(bool pad, int key, int control, Language language) {
     static std::string text; // keeps its room from one rewrite to the next
     if (pad) {
         if (control != NoControl) {
@@ -48,20 +51,20 @@ static void AddButton(bool pad, int key, int control) {
     if (key != KeyOff) {
         // "t_" draws the text after it on a key cap.
         text.assign("t_");
-        text += KeyNameOfCode(key);
+        AppendKeyCapName(text, key, language);
         SCALEFORM_MOVIE_METHOD_ADD_PARAM_PLAYER_NAME_STRING(text.c_str());
     }
 }
 
-static void WriteSlots(const MenuButtonSlot* slots, int count, bool pad) {
+static void WriteSlots(const MenuButtonSlot* slots, int count, bool pad, Language language) {
     CallMethod("CLEAR_ALL");
     END_SCALEFORM_MOVIE_METHOD();
     for (int i = 0; i < count; ++i) {
         const MenuButtonSlot& slot = slots[i];
         CallMethod("SET_DATA_SLOT");
         SCALEFORM_MOVIE_METHOD_ADD_PARAM_INT(i);
-        AddButton(pad, slot.keys[0], slot.controls[0]);
-        AddButton(pad, slot.keys[1], slot.controls[1]);
+        AddButton(pad, slot.keys[0], slot.controls[0], language);
+        AddButton(pad, slot.keys[1], slot.controls[1], language);
         BEGIN_TEXT_COMMAND_SCALEFORM_STRING("STRING");
         _ADD_TEXT_COMPONENT_STRING(slot.label);
         END_TEXT_COMMAND_SCALEFORM_STRING();
@@ -80,6 +83,7 @@ static void WriteSlots(const MenuButtonSlot* slots, int count, bool pad) {
     std::memcpy(shownSlots, slots, sizeof(MenuButtonSlot) * static_cast<std::size_t>(count));
     shownCount = count;
     shownForPad = pad;
+    shownLanguage = language;
 }
 
 static bool SameSlots(const MenuButtonSlot* slots, int count) {
@@ -113,8 +117,10 @@ void DrawMenuButtons(const MenuButtonSlot* slots, int count) {
         pad = !IS_USING_KEYBOARD_AND_MOUSE(FrontendControlGroup);
         deviceKnown = true;
     }
-    if (pad != shownForPad || !SameSlots(slots, count)) {
-        WriteSlots(slots, count, pad);
+    // The slots' texts were just taken from the plug-in's table: their keys go in that language.
+    const Language language = LastTextLanguage();
+    if (pad != shownForPad || language != shownLanguage || !SameSlots(slots, count)) {
+        WriteSlots(slots, count, pad, language);
     }
     DRAW_SCALEFORM_MOVIE_FULLSCREEN(buttonsMovie, 255, 255, 255, 255, 0);
 }

@@ -2,7 +2,7 @@
 // sounds. Line geometry comes in pixels of the script canvas the game reports and is turned into
 // screen fractions once a page, with widths kept to their 16:9 shape on any screen, so a change
 // of screen shows on the next frame. Every draw is anchored to the player's safe zone and the
-// anchoring reset after it.
+// anchoring reset after it. A StatusLine the game wraps onto more lines rises by them.
 #include "screen.h"
 
 #include "natives.h"
@@ -23,8 +23,30 @@ void SetStatusLine(const char* text) {
     statusLine.assign(text);
 }
 
+// The StatusLine's first line sits here; a prompt the game wraps onto more lines rises by them,
+// so its last line keeps this place at the bottom of the safe zone.
+constexpr float StatusLineTop = 0.95f;
+
+// How the game wrapped the StatusLine text last measured, on a screen of that shape: asked again
+// only when the text or the shape changes, so a prompt shown for a while is measured once.
+static std::string measuredStatus;
+static float measuredAspect = 0.0f;
+static float statusRise = 0.0f;
+
 void DrawStatusLine() {
-    DrawCentredText(statusLine, 0.95f);
+    // Away from every place the text is empty: nothing to measure, no call more than ever.
+    if (statusLine.empty()) {
+        DrawCentredText(statusLine, StatusLineTop);
+        return;
+    }
+    const float aspect = GET_ASPECT_RATIO(false);
+    if (aspect != measuredAspect || statusLine != measuredStatus) {
+        const int lines = CentredTextLineCount(statusLine, StatusLineTop);
+        statusRise = lines > 1 ? static_cast<float>(lines - 1) * CentredTextLineHeight() : 0.0f;
+        measuredStatus = statusLine;
+        measuredAspect = aspect;
+    }
+    DrawCentredText(statusLine, StatusLineTop - statusRise);
 }
 
 // The game's texts take at most this many bytes from one component; a longer text (a sentence
@@ -215,13 +237,18 @@ void DrawMenuLine(MenuMember member, const std::string& caption, const std::stri
               style.background.r, style.background.g, style.background.b, 255, false);
 }
 
+// The title line's top, four pixels above where it once was: the highlighted first line rises
+// four pixels over the line it covers and is drawn after the title, and the tails of g, p, q and
+// y (Magasin, Liquor, Negozio) would end under it. Its text now ends above that line's top.
+constexpr float TitleTop = 14.0f;
+
 void DrawMenuPage(MenuMember member, const std::string& title, const std::string* lines,
                   const std::string* numbers, float numberRight, int lineCount, int highlighted) {
     ReadScreenShape();
     // Anchored to the top left of the safe zone, inside the centred 16:9 band on a wider screen.
     SET_SCRIPT_GFX_ALIGN(AlignLeft, AlignTop);
     SET_SCRIPT_GFX_ALIGN_PARAMS(0.0f, 0.0f, 0.0f, 0.0f);
-    DrawMenuLine(member, title, nullptr, 0.0f, 270.0f, 15.0f, 18.0f, 5.0f, false, true);
+    DrawMenuLine(member, title, nullptr, 0.0f, 270.0f, 15.0f, TitleTop, 5.0f, false, true);
     for (int i = 0; i < lineCount; ++i) {
         if (i != highlighted) {
             DrawMenuLine(member, lines[i], numbers != nullptr ? &numbers[i] : nullptr, numberRight,

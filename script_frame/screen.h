@@ -10,6 +10,8 @@ extern std::string statusLine;
 // prompt every tick does not allocate.
 void SetStatusLine(const std::string& text);
 void SetStatusLine(const char* text);
+// Draws the StatusLine near the bottom; a text the game wraps onto more lines (on a narrow
+// screen, in a long language) rises by them, so that its last line stays on the screen.
 void DrawStatusLine();
 // A text in the StatusLine's style, centred, its top at `top` (a screen fraction).
 constexpr float CentredTextScale = 0.55f;

@@ -28,9 +28,13 @@ constexpr std::uint32_t AutoSaveSpacingMs = 5000;
 constexpr std::uint32_t SavedNoticeMs = 2000;  // a save that worked: a glance is enough
 constexpr std::uint32_t FailedNoticeMs = 5000; // where the counts went, or that they went nowhere
 
-// A notice's last line sits just above the StatusLine, the prompts' line, and menus keep to the
-// top left: a notice of more lines rises by them, so it never covers a prompt.
-constexpr float SaveNoticeLastLineTop = 0.9f;
+// The prompts' line (the StatusLine of either plug-in). A notice ends a little above a prompt
+// the game wraps onto two lines there (the longest refusals on a narrow screen rise by a line),
+// and so also above the game's buttons at the bottom while a menu is open (menus keep to the top
+// left): a notice of more lines rises by them, so it never covers a prompt or a button.
+constexpr float PromptLineTop = 0.95f;
+constexpr int PromptLinesKeptClear = 2;
+constexpr float NoticeGap = 0.005f;
 
 // Shown in the language of the frame it is drawn in; its place is worked out once, when it is
 // shown, not every frame it is drawn.
@@ -39,9 +43,10 @@ static void ShowSaveNotice(TextId text, std::uint32_t ms) {
     saveNoticeOn = true;
     saveNoticeStart = static_cast<std::uint32_t>(GetTickCount());
     saveNoticeMs = ms;
-    const int lines = CentredTextLineCount(Text(text), SaveNoticeLastLineTop);
-    saveNoticeTop = SaveNoticeLastLineTop -
-                    static_cast<float>(lines > 1 ? lines - 1 : 0) * CentredTextLineHeight();
+    const int lines = CentredTextLineCount(Text(text), PromptLineTop);
+    const float lineHeight = CentredTextLineHeight();
+    saveNoticeTop = PromptLineTop + lineHeight - NoticeGap -
+                    static_cast<float>(PromptLinesKeptClear + lines) * lineHeight;
 }
 
 void FindUserFile() {

@@ -1,7 +1,9 @@
 // Owns every text Larderwick shows, a row per language: prompts, menu titles, the item names
 // that are not brands, the save sentences and the buttons' texts. Brand names (P's & Q's,
 // EgoChaser, Meteorite, eCola, Piswasser, Redwood) stay as they are in every language.
-// "{key}" stands for the interact key, or the controller's button for it.
+// "{key}" stands for the interact key, or the controller's button for it. No text puts a blank
+// before a punctuation mark (French writes one before a colon): the game may break a line at any
+// blank, and a line must never start with the mark.
 #include "language.h"
 #include "larderwick.h"
 
@@ -33,10 +35,10 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "Magasin d'alcools",
         "Cigarettes",
         "Paquet de Redwood",
-        "Larderwick.ini n'a pas pu être écrit dans le dossier du jeu : sauvegardé dans "
+        "Impossible d'écrire Larderwick.ini dans le dossier du jeu. En-cas sauvegardés dans "
         "AppData\\Local\\Larderwick.",
-        "Larderwick.ini n'a pu être écrit ni dans le dossier du jeu ni dans AppData\\Local : "
-        "rien n'a été sauvegardé.",
+        "Impossible d'écrire Larderwick.ini dans le dossier du jeu ou dans AppData\\Local. Rien "
+        "n'a été sauvegardé.",
         "En-cas sauvegardés.",
         "Naviguer",
         "Sélectionner",

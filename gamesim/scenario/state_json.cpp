@@ -12,6 +12,7 @@
 #include "scenario/characters.h"
 #include "scenario/expectation.h"
 #include "scenario/whole_file.h"
+#include "text_metrics.h"
 
 double Shortest(float value) {
     char text[32];
@@ -123,7 +124,7 @@ Json ScreenObject(const Game& game) {
             m.plugin >= static_cast<int>(game.Plugins().size())) {
             continue;
         }
-        // Each slot as its buttons and its label: "t_NUMPAD5 Select".
+        // Each slot as its buttons and its label: "t_Num 5 Select".
         Json slots = Json::array();
         for (const ButtonSlot& slot : m.slots) {
             std::string text;
@@ -136,10 +137,16 @@ Json ScreenObject(const Game& game) {
     }
     Json texts = Json::array();
     for (const TextDraw& t : frame.texts) {
+        // The screen lines the game wraps the text into, and where its last one ends.
+        const int lines =
+            TextLineCount(t.text, t.font, t.scale, t.x, t.centre, t.wrapMin, t.wrapMax);
+        const float bottom = t.y + static_cast<float>(lines) * TextLineHeight(t.scale, t.font);
         texts.push_back(Json{{"plugin", PluginName(game, t.plugin)},
                              {"text", t.text},
                              {"x", Shortest(t.x)},
                              {"y", Shortest(t.y)},
+                             {"lines", lines},
+                             {"bottom", Shortest(bottom)},
                              {"font", t.font},
                              {"scale", Shortest(t.scale)},
                              {"colour", ColourArray(t.colour)},

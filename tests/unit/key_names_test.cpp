@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "key_caps.h"
 #include "key_names.h"
 
 namespace {
@@ -87,6 +88,94 @@ TEST(KeyNames, PromptsNameAKeyAsASettingWould) {
         EXPECT_EQ(KeyNameOfCode(c.code), c.text) << c.code;
         if (!c.text.starts_with("key ")) { // a code with no name reads back as none
             EXPECT_EQ(KeyCodeOfSetting(KeyNameOfCode(c.code)), c.code) << c.code;
+        }
+    }
+}
+
+// What a prompt or a button shows for a key: the word the player's keyboard prints on it, in
+// the player's language where the keyboards of that language print another one; the keys that
+// carry no word by the name its players use; a key no keyboard names alike by its settings name.
+struct KeyCapCase {
+    int code;
+    Language language;
+    std::string_view shown;
+};
+
+const KeyCapCase KeyCapCases[] = {
+    {'E', English, "E"},
+    {'E', Russian, "E"},
+    {'7', French, "7"},
+    {0x60, English, "Num 0"},
+    {0x65, German, "Num 5"},
+    {0x69, Polish, "Num 9"},
+    {0x70, English, "F1"},
+    {0x74, French, "F5"},
+    {0x87, Italian, "F24"},
+    {0x0D, English, "Enter"},
+    {0x0D, French, "Entrée"},
+    {0x0D, German, "Eingabe"},
+    {0x0D, Italian, "Invio"},
+    {0x0D, Spanish, "Intro"},
+    {0x0D, MexicanSpanish, "Enter"},
+    {0x0D, BrazilianPortuguese, "Enter"},
+    {0x0D, Russian, "Enter"},
+    {0x08, English, "Backspace"},
+    {0x08, German, "Backspace"},
+    {0xA2, English, "Left Ctrl"},
+    {0xA2, French, "Ctrl gauche"},
+    {0xA2, German, "Strg links"},
+    {0xA2, Polish, "Lewy Ctrl"},
+    {0xA2, Russian, "Левый Ctrl"},
+    {0xA3, Italian, "Ctrl destro"},
+    {0x11, German, "Strg"},
+    {0x11, Spanish, "Ctrl"},
+    {0x12, French, "Alt"},
+    {0xA5, English, "Right Alt"},
+    {0xA5, French, "Alt Gr"},
+    {0xA4, German, "Alt"},
+    {0x1B, English, "Esc"},
+    {0x1B, French, "Échap"},
+    {0x20, English, "Space"},
+    {0x20, French, "Espace"},
+    {0x20, Russian, "Пробел"},
+    {0x25, English, "Left Arrow"},
+    {0x27, Spanish, "Flecha derecha"},
+    {0x2E, English, "Delete"},
+    {0x2E, German, "Entf"},
+    {0x2E, MexicanSpanish, "Supr"},
+    {0x24, German, "Pos1"},
+    {0x24, French, "Home"},
+    {0x6B, English, "Num +"},
+    {0xBB, French, "+"},
+    {0xBA, English, "OEM_1"},
+    {0x5B, English, "key 91"},
+    {0x5B, LanguageCount, "key 91"},
+    {0x0D, LanguageCount, "Enter"},
+};
+
+TEST(KeyCaps, EachKeyAsThePlayersKeyboardNamesIt) {
+    for (const KeyCapCase& c : KeyCapCases) {
+        std::string shown = "Press ";
+        AppendKeyCapName(shown, c.code, c.language);
+        EXPECT_EQ(shown, "Press " + std::string(c.shown)) << c.code << " in " << c.language;
+    }
+}
+
+// Every key a settings file can name has a name a prompt can show in every language, none of
+// them empty and none a settings name in capitals (NUMPAD5, LCONTROL, RETURN).
+TEST(KeyCaps, NoKeyShowsItsSettingsName) {
+    for (int code = 1; code <= 254; ++code) {
+        const std::string setting = KeyNameOfCode(code);
+        if (setting.size() < 2 || setting.starts_with("key ") || setting.starts_with("OEM_")) {
+            continue; // a letter or digit shows as itself; a code with no name as "key N"
+        }
+        for (int language = 0; language < LanguageCount; ++language) {
+            std::string shown;
+            AppendKeyCapName(shown, code, static_cast<Language>(language));
+            EXPECT_FALSE(shown.empty()) << code;
+            if (setting.size() > 3) {
+                EXPECT_NE(shown, setting) << code << " in " << language;
+            }
         }
     }
 }

@@ -55,34 +55,54 @@ const std::vector<std::string> TextSettings = {"SET_TEXT_FONT",       "SET_TEXT_
                                                "SET_TEXT_COLOUR",     "SET_TEXT_CENTRE",
                                                "SET_TEXT_DROPSHADOW", "SET_TEXT_EDGE"};
 
+const std::vector<std::string> CentredTextSettings = {
+    "SET_TEXT_FONT",   "SET_TEXT_SCALE",      "SET_TEXT_COLOUR", "SET_TEXT_WRAP",
+    "SET_TEXT_CENTRE", "SET_TEXT_DROPSHADOW", "SET_TEXT_EDGE"};
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+// The components the drawn text (not the measured one) went in as.
+long ComponentsDrawn(const std::vector<std::string>& names) {
+    const auto entry = std::find(names.begin(), names.end(), "_SET_TEXT_ENTRY");
+    return std::count(entry, std::find(entry, names.end(), "_DRAW_TEXT"),
+                      "_ADD_TEXT_COMPONENT_STRING");
+}
+
+// A prompt asks the screen's shape in every frame it shows, and the game for the lines it takes
+// only in the first (a line's height only when it takes more than one): the same text on the
+// same shape is not measured again.
 TEST(StatusLine, NativeSequenceAndPlacement) {
     Game game;
-    SetStatusLine("Press E to shop.");
+    SetStatusLine("Press E to buy.");
     const auto names = RunAndTrace(game, DrawStatusLine);
-    const std::vector<std::string> expected = {"SET_SCRIPT_GFX_ALIGN",
-                                               "SET_SCRIPT_GFX_ALIGN_PARAMS",
-                                               "SET_TEXT_FONT",
-                                               "SET_TEXT_SCALE",
-                                               "SET_TEXT_COLOUR",
-                                               "SET_TEXT_WRAP",
-                                               "SET_TEXT_CENTRE",
-                                               "SET_TEXT_DROPSHADOW",
-                                               "SET_TEXT_EDGE",
-                                               "_SET_TEXT_ENTRY",
-                                               "_ADD_TEXT_COMPONENT_STRING",
-                                               "_DRAW_TEXT",
-                                               "RESET_SCRIPT_GFX_ALIGN"};
-    EXPECT_EQ(names, expected);
+    const std::vector<std::string> measure = Joined(
+        {{"GET_ASPECT_RATIO"},
+         CentredTextSettings,
+         {"_SET_TEXT_GXT_ENTRY", "_ADD_TEXT_COMPONENT_STRING", "_GET_TEXT_SCREEN_LINE_COUNT"}});
+    const std::vector<std::string> draw =
+        Joined({{"SET_SCRIPT_GFX_ALIGN", "SET_SCRIPT_GFX_ALIGN_PARAMS"},
+                CentredTextSettings,
+                {"_SET_TEXT_ENTRY", "_ADD_TEXT_COMPONENT_STRING", "_DRAW_TEXT",
+                 "RESET_SCRIPT_GFX_ALIGN"}});
+    EXPECT_EQ(names, Joined({measure, draw}));
+    Game again;
+    EXPECT_EQ(RunAndTrace(again, DrawStatusLine), Joined({{"GET_ASPECT_RATIO"}, draw}));
     ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
     const TextDraw& t = game.world.lastFrame.texts[0];
-    EXPECT_EQ(t.text, "Press E to shop.");
+    EXPECT_EQ(t.text, "Press E to buy.");
     EXPECT_FLOAT_EQ(t.x, 0.5f);
     EXPECT_FLOAT_EQ(t.y, 0.95f);
     EXPECT_FLOAT_EQ(t.scale, 0.55f);
     EXPECT_TRUE(t.centre);
     std::string status;
     EXPECT_TRUE(StatusOf(game.world.lastFrame, 0, &status));
-    EXPECT_EQ(status, "Press E to shop.");
+    EXPECT_EQ(status, "Press E to buy.");
 }
 
 // The StatusLine keeps to the bottom of the safe zone: at the smallest setting (0.9) it rises by
@@ -107,7 +127,7 @@ TEST(StatusLine, LongSentenceInSeveralComponents) {
     }
     SetStatusLine(sentence);
     const auto names = RunAndTrace(game, DrawStatusLine);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "_ADD_TEXT_COMPONENT_STRING"), 2);
+    EXPECT_EQ(ComponentsDrawn(names), 2);
     ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
     EXPECT_EQ(game.world.lastFrame.texts[0].text, sentence);
 }
@@ -118,13 +138,48 @@ TEST(StatusLine, SentenceOfThreeComponents) {
     const std::string sentence(250, 'a');
     SetStatusLine(sentence);
     const auto names = RunAndTrace(game, DrawStatusLine);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "_ADD_TEXT_COMPONENT_STRING"), 3);
+    EXPECT_EQ(ComponentsDrawn(names), 3);
     ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
     EXPECT_EQ(game.world.lastFrame.texts[0].text, sentence);
     // The next frame cuts it again in the room the first one kept.
     game.RunFrames(1);
     ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
     EXPECT_EQ(game.world.lastFrame.texts[0].text, sentence);
+}
+
+// A prompt the game wraps onto more lines rises by them, so its last line keeps the bottom of
+// the safe zone; on a screen where it fits on one line it keeps its place. The shape is asked
+// in every frame, so the change shows in the next one.
+TEST(StatusLine, WrappedPromptRisesByItsLines) {
+    const std::string prompt = "You need to lose the police before you can stay in the motel.";
+    const float lineHeight = 0.55f * 0.0715f; // what _GET_TEXT_SCALE_HEIGHT answers here
+    struct {
+        int width, height;
+        float zone;
+        int lines;
+    } const cases[] = {{1024, 768, 1.0f, 2},
+                       {1280, 1024, 0.9f, 2},
+                       {1920, 1080, 1.0f, 1},
+                       {1280, 1024, 1.0f, 2},
+                       {2560, 1080, 0.9f, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Game game;
+        game.world.screenWidth = c.width;
+        game.world.screenHeight = c.height;
+        game.world.safeZone = c.zone;
+        SetTextWidthScale(WidthScaleOf(game.world));
+        SetStatusLine(prompt);
+        RunAndTrace(game, DrawStatusLine);
+        ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
+        const TextDraw& t = game.world.lastFrame.texts[0];
+        EXPECT_EQ(TextLineCount(t.text, t.font, t.scale, t.x, t.centre, t.wrapMin, t.wrapMax),
+                  c.lines);
+        const float bottomOfZone = 1.0f - (1.0f - c.zone) * 0.5f;
+        EXPECT_FLOAT_EQ(t.y + static_cast<float>(c.lines) * lineHeight,
+                        bottomOfZone - 0.05f + lineHeight);
+        SetTextWidthScale(1.0f);
+    }
 }
 
 TEST(StatusLine, EmptyTextStillMakesTheCalls) {

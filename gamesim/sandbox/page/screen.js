@@ -151,15 +151,19 @@ function buttons(ctx, screen, width, height) {
   const pieces = [];
   let x = right;
   for (const slot of slots) {
-    // "t_NUMPAD8 t_NUMPAD2 Move up": the buttons, then a label that may hold spaces.
-    const parts = slot.split(" ");
-    let count = 0;
-    while (count < parts.length - 1 && /^[tb]_/.test(parts[count])) count++;
-    const label = parts.slice(count).join(" ");
+    // A slot reads "t_Num 8 t_Num 2 Move": each button starts with t_ or b_ and runs on to the
+    // next one (a key's name may hold blanks: Num 8, Left Ctrl); the last word is the label.
+    const words = slot.split(" ");
+    const label = words.pop();
+    const buttons = [];
+    for (const word of words) {
+      if (/^[tb]_/.test(word) || !buttons.length) buttons.push(word);
+      else buttons[buttons.length - 1] += ` ${word}`;
+    }
     x -= ctx.measureText(label).width;
     pieces.push({ label, left: x });
     x -= gap;
-    for (const button of parts.slice(0, count).reverse()) {
+    for (const button of buttons.reverse()) {
       const look = buttonLook(button);
       const w = buttonWidth(ctx, look, size);
       x -= w;
