@@ -78,9 +78,13 @@ void LoadLanguageSetting(const char* path, const char* fallbackPath) {
     }
     languageSetting = LanguageOfCode(code);
     settingInEnglish = false;
-    LogLine("Language " + std::string(code) +
-            (languageSetting == LanguageCount ? ": no such language, the game's is followed"
-                                              : ": texts in that language"));
+    const char* outcome = ": texts in that language";
+    if (languageSetting == LanguageCount) {
+        outcome = ": no such language, the game's is followed";
+    } else if (NeedsItsOwnFonts(languageSetting)) {
+        outcome = ": texts in that language while the game runs in it, else in English";
+    }
+    LogLine("Language " + std::string(code) + outcome);
 }
 
 Language CurrentLanguage() {
