@@ -64,6 +64,26 @@ void StartEntry(const NativeCall& call, const char* native) {
     }
 }
 
+// Whether a component starts or ends inside a UTF-8 character: the game would draw the pieces
+// of the letter on either side as broken letters.
+bool CutInsideACharacter(const char* text, std::size_t length) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (length == 0) {
+        return false;
+    }
+    if ((byte(0) & 0xC0) == 0x80) {
+        return true;
+    }
+    // The last lead byte and how many bytes its character takes.
+    std::size_t lead = length - 1;
+    while (lead > 0 && (byte(lead) & 0xC0) == 0x80) {
+        --lead;
+    }
+    const unsigned first = byte(lead);
+    const std::size_t needed = first < 0xC0 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    return length - lead < needed;
+}
+
 } // namespace
 
 void Native_SET_TEXT_FONT(const NativeCall& call) {
@@ -106,7 +126,11 @@ void Native__ADD_TEXT_COMPONENT_STRING(const NativeCall& call) {
     if (!pending.started) {
         G().Fault("_ADD_TEXT_COMPONENT_STRING without a text entry");
     }
-    pending.draw.text.append(text, strnlen(text, MaxComponentLength));
+    const std::size_t length = strnlen(text, MaxComponentLength);
+    if (CutInsideACharacter(text, length)) {
+        G().Fault("_ADD_TEXT_COMPONENT_STRING given a piece of a character");
+    }
+    pending.draw.text.append(text, length);
 }
 
 void Native_BEGIN_TEXT_COMMAND_SCALEFORM_STRING(const NativeCall& call) {
