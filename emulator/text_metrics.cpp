@@ -79,7 +79,20 @@ bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+bool FullWidthAt(std::string_view text, std::size_t at) {
+    return static_cast<unsigned char>(text[at]) >= 0xE0 && IsFullWidth(CodePointAt(text, at));
+}
+
 } // namespace
+
+bool HoldsFullWidthLetters(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (FullWidthAt(text, i)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 float TextWidth(std::string_view text, int font, float scale, float left) {
     const float advance = CharAdvance(scale, font);
@@ -90,7 +103,7 @@ float TextWidth(std::string_view text, int font, float scale, float left) {
             pen = (std::floor(pen / TabStop + 1e-4f) + 1.0f) * TabStop;
         } else if (IsContinuationByte(c)) {
             // the rest of a character written in several bytes takes no room of its own
-        } else if (static_cast<unsigned char>(c) >= 0xE0 && IsFullWidth(CodePointAt(text, i))) {
+        } else if (FullWidthAt(text, i)) {
             pen += 2.0f * advance;
         } else {
             pen += advance;
@@ -104,23 +117,20 @@ namespace {
 // Where the piece of text starting at `start` ends: at a blank, before a full-width character
 // (which is a piece of its own with the punctuation that stays with it) or at the end.
 std::size_t PieceEnd(std::string_view text, std::size_t start) {
-    const auto fullWidthAt = [&](std::size_t i) {
-        return static_cast<unsigned char>(text[i]) >= 0xE0 && IsFullWidth(CodePointAt(text, i));
-    };
     const auto nextCharacter = [&](std::size_t i) {
         for (++i; i < text.size() && IsContinuationByte(text[i]); ++i) {
         }
         return i;
     };
     std::size_t end = start;
-    if (fullWidthAt(start)) {
+    if (FullWidthAt(text, start)) {
         end = nextCharacter(start);
     } else {
-        while (end < text.size() && text[end] != ' ' && !fullWidthAt(end)) {
+        while (end < text.size() && text[end] != ' ' && !FullWidthAt(text, end)) {
             end = nextCharacter(end);
         }
     }
-    while (end < text.size() && text[end] != ' ' && fullWidthAt(end) &&
+    while (end < text.size() && text[end] != ' ' && FullWidthAt(text, end) &&
            StaysWithTheOneBefore(CodePointAt(text, end))) {
         end = nextCharacter(end);
     }
