@@ -21,10 +21,8 @@
 
 namespace {
 
-// Font 0 and font 1 of the game, stood in for by two sans faces; a run holding Korean, Chinese or
-// Japanese letters, which DejaVu lacks, by a face that has them all (scripts/install-deps.sh).
-constexpr const char* LatinFamily = "DejaVu Sans";
-constexpr const char* FullWidthFamily = "WenQuanYi Micro Hei";
+// Font 0 and font 1 of the game, stood in for by the Latin face in two weights; a run holding
+// Korean, Chinese or Japanese letters by the full-width one.
 
 void SelectFont(cairo_t* cr, const char* family, int font) {
     cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
