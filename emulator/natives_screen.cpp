@@ -3,6 +3,7 @@
 // screen. The SET_TEXT_* settings apply to the next text only, as in the game. Texts are built
 // in buffers kept from earlier frames, so a menu drawn every frame does not allocate.
 #include <cstring>
+#include <string>
 
 #include "native_handlers.h"
 #include "text_metrics.h"
@@ -84,6 +85,18 @@ bool CutInsideACharacter(const char* text, std::size_t length) {
     return length - lead < needed;
 }
 
+// The game's fonts hold Korean, Chinese and Japanese letters only while it runs in one of those
+// languages (8, 9, 10, 12); otherwise they come out as squares.
+void CheckLettersDrawable(const std::string& text, const char* native) {
+    const int language = W().language;
+    const bool fullWidthFonts = language == 8 || language == 9 || language == 10 || language == 12;
+    if (!fullWidthFonts && HoldsFullWidthLetters(text)) {
+        G().Fault(std::string(native) +
+                  " given Korean, Chinese or Japanese letters while the game " +
+                  "runs in language " + std::to_string(language) + ", whose fonts lack them");
+    }
+}
+
 } // namespace
 
 void Native_SET_TEXT_FONT(const NativeCall& call) {
@@ -142,6 +155,7 @@ void Native_END_TEXT_COMMAND_SCALEFORM_STRING(const NativeCall&) {
     if (!pending.started || !pending.forMovie) {
         G().Fault("END_TEXT_COMMAND_SCALEFORM_STRING without BEGIN_TEXT_COMMAND_SCALEFORM_STRING");
     }
+    CheckLettersDrawable(pending.draw.text, "END_TEXT_COMMAND_SCALEFORM_STRING");
     AddMovieParam(pending.draw.text);
     ResetPending();
 }
@@ -150,6 +164,7 @@ void Native__DRAW_TEXT(const NativeCall& call) {
     if (!pending.started || pending.forMovie) {
         G().Fault("_DRAW_TEXT without a text entry");
     }
+    CheckLettersDrawable(pending.draw.text, "_DRAW_TEXT");
     TextDraw t = std::move(pending.draw);
     t.plugin = G().CurrentIndex();
     t.x = t.askedX = call.Float(0);

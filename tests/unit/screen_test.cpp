@@ -122,6 +122,7 @@ TEST(StatusLine, LongSentencesCutBetweenCharacters) {
     for (const char* letter : letters) {
         for (const std::string prefix : {"", "E", "E "}) {
             Game game;
+            game.world.language = 10; // Japanese: the game's fonts hold every letter here
             std::string sentence = prefix;
             for (int i = 0; i < 90; ++i) {
                 sentence += letter;
@@ -138,6 +139,31 @@ TEST(StatusLine, LongSentencesCutBetweenCharacters) {
             EXPECT_GE(components, static_cast<long>((sentence.size() + 98) / 99));
             EXPECT_LE(components, static_cast<long>((sentence.size() + room - 1) / room));
         }
+    }
+}
+
+// The game draws Korean, Chinese and Japanese letters only while it runs in one of those
+// languages: a text holding them drawn in another is a fault of the emulated game; Cyrillic,
+// which every font has, is not.
+TEST(StatusLine, FullWidthLettersOnlyInTheirOwnLanguages) {
+    const struct {
+        const char* text;
+        int language;
+        bool fault;
+    } cases[] = {{"E\xE3\x82\x92\xE6\x8A\xBC\xE3\x81\x99", 10, false},
+                 {"E\xE3\x82\x92\xE6\x8A\xBC\xE3\x81\x99", 0, true},
+                 {"\xED\x95\x9C", 8, false},
+                 {"\xED\x95\x9C", 7, true},
+                 {"\xE8\xB3\xBC", 9, false},
+                 {"\xE8\xB3\xBC", 11, true},
+                 {"\xE8\xB3\xBC", 12, false},
+                 {"\xD0\xB6", 0, false}};
+    for (const auto& c : cases) {
+        Game game;
+        game.world.language = c.language;
+        SetStatusLine(c.text);
+        RunAndTrace(game, DrawStatusLine);
+        EXPECT_EQ(game.faults.size(), c.fault ? 1u : 0u) << c.text << " in " << c.language;
     }
 }
 
