@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "language.h"
+#include "text_metrics.h"
 #include PLUGIN_HEADER
 
 namespace {
@@ -93,6 +94,24 @@ TEST(Texts, KoreanChineseAndJapaneseInTheirOwnLetters) {
         }
     }
 }
+
+#if LW_MENU_TEXTS
+// The line names Larderwick writes in the player's language (the cigarettes) end before the
+// widest number of their column (two digits) at the default layout, highlighted or not, in every
+// language: measured as the emulated game measures them, in pixels of the 1280-wide canvas at
+// 16:9 (on another screen the text and the menu are scaled alike).
+TEST(Texts, MenuLineNamesEndBeforeTheirNumbers) {
+    const float numberLeft = 256.0f - 2.0f * 10.08f;
+    const float textLeft = 9.0f; // the highlighted line's 7 sits in a line two pixels wider
+    for (int language = 0; language < LanguageCount; ++language) {
+        for (TextId id : {TextSmokes, TextPackOfRedwood}) {
+            const char* name = TextIn(language, id);
+            const float width = TextWidth(name, 0, 0.35f) * 1280.0f;
+            EXPECT_LT(textLeft + width, numberLeft) << name;
+        }
+    }
+}
+#endif
 
 TEST(Texts, LanguageCodesAndGameNumbers) {
     const struct {
