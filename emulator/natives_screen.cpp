@@ -3,6 +3,7 @@
 // screen. The SET_TEXT_* settings apply to the next text only, as in the game. Texts are built
 // in buffers kept from earlier frames, so a menu drawn every frame does not allocate.
 #include <cstring>
+#include <string>
 
 #include "native_handlers.h"
 #include "text_metrics.h"
@@ -64,6 +65,38 @@ void StartEntry(const NativeCall& call, const char* native) {
     }
 }
 
+// Whether a component starts or ends inside a UTF-8 character: the game would draw the pieces
+// of the letter on either side as broken letters.
+bool CutInsideACharacter(const char* text, std::size_t length) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (length == 0) {
+        return false;
+    }
+    if ((byte(0) & 0xC0) == 0x80) {
+        return true;
+    }
+    // The last lead byte and how many bytes its character takes.
+    std::size_t lead = length - 1;
+    while (lead > 0 && (byte(lead) & 0xC0) == 0x80) {
+        --lead;
+    }
+    const unsigned first = byte(lead);
+    const std::size_t needed = first < 0xC0 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    return length - lead < needed;
+}
+
+// The game's fonts hold Korean, Chinese and Japanese letters only while it runs in one of those
+// languages (8, 9, 10, 12); otherwise they come out as squares.
+void CheckLettersDrawable(const std::string& text, const char* native) {
+    const int language = W().language;
+    const bool fullWidthFonts = language == 8 || language == 9 || language == 10 || language == 12;
+    if (!fullWidthFonts && HoldsFullWidthLetters(text)) {
+        G().Fault(std::string(native) +
+                  " given Korean, Chinese or Japanese letters while the game " +
+                  "runs in language " + std::to_string(language) + ", whose fonts lack them");
+    }
+}
+
 } // namespace
 
 void Native_SET_TEXT_FONT(const NativeCall& call) {
@@ -106,7 +139,11 @@ void Native__ADD_TEXT_COMPONENT_STRING(const NativeCall& call) {
     if (!pending.started) {
         G().Fault("_ADD_TEXT_COMPONENT_STRING without a text entry");
     }
-    pending.draw.text.append(text, strnlen(text, MaxComponentLength));
+    const std::size_t length = strnlen(text, MaxComponentLength);
+    if (CutInsideACharacter(text, length)) {
+        G().Fault("_ADD_TEXT_COMPONENT_STRING given a piece of a character");
+    }
+    pending.draw.text.append(text, length);
 }
 
 void Native_BEGIN_TEXT_COMMAND_SCALEFORM_STRING(const NativeCall& call) {
@@ -118,6 +155,7 @@ void Native_END_TEXT_COMMAND_SCALEFORM_STRING(const NativeCall&) {
     if (!pending.started || !pending.forMovie) {
         G().Fault("END_TEXT_COMMAND_SCALEFORM_STRING without BEGIN_TEXT_COMMAND_SCALEFORM_STRING");
     }
+    CheckLettersDrawable(pending.draw.text, "END_TEXT_COMMAND_SCALEFORM_STRING");
     AddMovieParam(pending.draw.text);
     ResetPending();
 }
@@ -126,6 +164,7 @@ void Native__DRAW_TEXT(const NativeCall& call) {
     if (!pending.started || pending.forMovie) {
         G().Fault("_DRAW_TEXT without a text entry");
     }
+    CheckLettersDrawable(pending.draw.text, "_DRAW_TEXT");
     TextDraw t = std::move(pending.draw);
     t.plugin = G().CurrentIndex();
     t.x = t.askedX = call.Float(0);

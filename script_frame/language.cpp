@@ -1,5 +1,6 @@
 // Owns the language setting and the choice of language: the game's number or a code of
-// [Options] Language.
+// [Options] Language, and the English shown for a language whose letters the game cannot draw
+// at the moment.
 #include "language.h"
 
 #include <string>
@@ -9,6 +10,11 @@
 #include "natives.h"
 
 static Language languageSetting = LanguageCount; // LanguageCount: follow the game
+// Whether the setting's language is being shown in English for want of the game's fonts.
+static bool settingInEnglish = false;
+
+static const char* const Codes[LanguageCount] = {"en", "fr", "de", "it",    "es", "es-mx", "pt-br",
+                                                 "pl", "ru", "ko", "zh-tw", "ja", "zh-cn"};
 
 Language LanguageOfGameNumber(int number) {
     switch (number) {
@@ -26,16 +32,22 @@ Language LanguageOfGameNumber(int number) {
         return Polish;
     case 7:
         return Russian;
+    case 8:
+        return Korean;
+    case 9:
+        return TraditionalChinese;
+    case 10:
+        return Japanese;
     case 11:
         return MexicanSpanish;
+    case 12:
+        return SimplifiedChinese;
     default:
         return English;
     }
 }
 
 Language LanguageOfCode(std::string_view code) {
-    static const char* const Codes[LanguageCount] = {"en",    "fr",    "de", "it", "es",
-                                                     "es-mx", "pt-br", "pl", "ru"};
     std::string lower;
     for (char c : code) {
         lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
@@ -46,6 +58,11 @@ Language LanguageOfCode(std::string_view code) {
         }
     }
     return LanguageCount;
+}
+
+bool NeedsItsOwnFonts(Language language) {
+    return language == Korean || language == TraditionalChinese || language == Japanese ||
+           language == SimplifiedChinese;
 }
 
 void LoadLanguageSetting(const char* path, const char* fallbackPath) {
@@ -60,16 +77,40 @@ void LoadLanguageSetting(const char* path, const char* fallbackPath) {
         return;
     }
     languageSetting = LanguageOfCode(code);
-    LogLine("Language " + std::string(code) +
-            (languageSetting == LanguageCount ? ": no such language, the game's is followed"
-                                              : ": texts in that language"));
+    settingInEnglish = false;
+    const char* outcome = ": texts in that language";
+    if (languageSetting == LanguageCount) {
+        outcome = ": no such language, the game's is followed";
+    } else if (NeedsItsOwnFonts(languageSetting)) {
+        outcome = ": texts in that language while the game runs in it, else in English";
+    }
+    LogLine("Language " + std::string(code) + outcome);
 }
 
 static Language lastLanguage = English;
 
+// The language to show now: the setting's, or the game's. A language of its own letters shows
+// only while the game runs in it.
+static Language LanguageNow() {
+    if (languageSetting == LanguageCount) {
+        return LanguageOfGameNumber(GET_CURRENT_LANGUAGE());
+    }
+    if (!NeedsItsOwnFonts(languageSetting)) {
+        return languageSetting;
+    }
+    const int gameNumber = GET_CURRENT_LANGUAGE();
+    const bool drawable = LanguageOfGameNumber(gameNumber) == languageSetting;
+    if (!drawable && !settingInEnglish) {
+        LogLine("Language " + std::string(Codes[languageSetting]) + ": the game runs in language " +
+                std::to_string(gameNumber) +
+                ", whose fonts lack its letters: texts in English while it does");
+    }
+    settingInEnglish = !drawable;
+    return drawable ? languageSetting : English;
+}
+
 Language CurrentLanguage() {
-    lastLanguage = languageSetting != LanguageCount ? languageSetting
-                                                    : LanguageOfGameNumber(GET_CURRENT_LANGUAGE());
+    lastLanguage = LanguageNow();
     return lastLanguage;
 }
 

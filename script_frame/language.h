@@ -15,22 +15,29 @@ enum Language {
     BrazilianPortuguese,
     Polish,
     Russian,
+    // Written in letters the game's fonts hold only while the game itself runs in that language.
+    Korean,
+    TraditionalChinese,
+    Japanese,
+    SimplifiedChinese,
     LanguageCount
 };
 
-// The language the game's number stands for; English for a language the game's fonts draw only
-// when the game itself is set to it (Korean, Japanese, both Chinese) and for an unknown number.
+// The language the game's number stands for; English for a number the game may add later.
 Language LanguageOfGameNumber(int number);
-// The language a setting's code names (en, fr, de, it, es, es-mx, pt-br, pl, ru, in any case),
-// or LanguageCount for none.
+// The language a setting's code names (en, fr, de, it, es, es-mx, pt-br, pl, ru, ko, zh-tw, ja,
+// zh-cn, in any case), or LanguageCount for none.
 Language LanguageOfCode(std::string_view code);
+// Whether the game's fonts hold that language's letters only while the game runs in it.
+bool NeedsItsOwnFonts(Language language);
 
 // Reads [Options] Language from the INI file at `path`, or from `fallbackPath` (when not null)
 // where `path` leaves it unset: auto (the default) follows the game.
 void LoadLanguageSetting(const char* path, const char* fallbackPath);
 
 // The language to show now: the setting's, else the game's, asked each time (the player may
-// change it in the game's settings); only frames that show a text ask.
+// change it in the game's settings); only frames that show a text ask. A setting naming a
+// language of its own fonts gives English while the game runs in another, logged as it begins.
 Language CurrentLanguage();
 // The language CurrentLanguage last answered, asking nothing: a key named in a text just taken
 // from a table is named in that text's language.

@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64 zip
     python3-pefile e2fsprogs
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-wqy-microhei
     clang libclang-rt-dev
     libboost-dev chromium
 )

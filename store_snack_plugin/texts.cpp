@@ -178,6 +178,77 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "Назад",
         "Сохранить",
     },
+    /* Korean */
+    {
+        "쇼핑하려면 {key}을(를) 누르세요.",
+        "쇼핑하기 전에 경찰을 따돌리세요.",
+        "간식",
+        "24/7",
+        "주류 판매점",
+        "담배",
+        "Redwood 한 갑",
+        "게임 폴더에 Larderwick.ini를 쓸 수 없어 AppData\\Local\\Larderwick에 저장했습니다.",
+        "게임 폴더와 AppData\\Local 모두에 Larderwick.ini를 쓸 수 없어 아무것도 저장하지 "
+        "못했습니다.",
+        "간식을 저장했습니다.",
+        "이동",
+        "선택",
+        "뒤로",
+        "저장",
+    },
+    /* Traditional Chinese */
+    {
+        "按下 {key} 購物。",
+        "購物前先甩掉警察。",
+        "零食",
+        "24/7",
+        "酒類商店",
+        "香菸",
+        "一包 Redwood",
+        "無法在遊戲資料夾寫入 Larderwick.ini：已改存到 AppData\\Local\\Larderwick。",
+        "無法在遊戲資料夾或 AppData\\Local 寫入 Larderwick.ini：未儲存任何內容。",
+        "零食已儲存。",
+        "移動",
+        "選擇",
+        "返回",
+        "儲存",
+    },
+    /* Japanese */
+    {
+        "{key}を押すと買い物ができます。",
+        "警察をまいてから買い物をしてください。",
+        "スナック",
+        "24/7",
+        "リカーストア",
+        "タバコ",
+        "Redwood 1箱",
+        "ゲームフォルダーにLarderwick.iniを書き込めませんでした：AppData\\Local\\Larderwick"
+        "に保存しました。",
+        "ゲームフォルダーにもAppData\\LocalにもLarderwick.iniを書き込めませんでした：何も"
+        "保存されていません。",
+        "スナックを保存しました。",
+        "移動",
+        "決定",
+        "戻る",
+        "保存",
+    },
+    /* Simplified Chinese */
+    {
+        "按下 {key} 购物。",
+        "购物前先甩掉警察。",
+        "零食",
+        "24/7",
+        "酒类商店",
+        "香烟",
+        "一包 Redwood",
+        "无法在游戏文件夹写入 Larderwick.ini：已改存到 AppData\\Local\\Larderwick。",
+        "无法在游戏文件夹或 AppData\\Local 写入 Larderwick.ini：未保存任何内容。",
+        "零食已保存。",
+        "移动",
+        "选择",
+        "返回",
+        "保存",
+    },
 };
 
 const char* Text(TextId id) {

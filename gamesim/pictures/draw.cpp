@@ -11,18 +11,62 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "pictures/draw_play.h"
 #include "pictures/text_layout.h"
+#include "text_metrics.h"
 
 namespace {
 
-// Font 0 and font 1 of the game, stood in for by two sans faces.
-void SelectFont(cairo_t* cr, int font) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+// Font 0 and font 1 of the game, stood in for by the Latin face in two weights; a run holding
+// Korean, Chinese or Japanese letters by the full-width one.
+
+void SelectFont(cairo_t* cr, const char* family, int font) {
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
                            font == 1 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+// Whether the face has a glyph for a kana, a Hangul syllable and a Han ideograph.
+bool FaceHasFullWidthLetters(cairo_t* cr) {
+    SelectFont(cr, FullWidthFamily, 0);
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    const bool converted = cairo_scaled_font_text_to_glyphs(
+                               font, 0, 0, "\xE3\x81\x82\xED\x95\x9C\xE8\xB3\xBC", -1, &glyphs,
+                               &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS;
+    bool all = converted && count == 3;
+    for (int i = 0; all && i < count; ++i) {
+        all = glyphs[i].index != 0; // glyph 0 is the face's box for a letter it lacks
+    }
+    cairo_glyph_free(glyphs);
+    return all;
+}
+
+// A face sized so that one line of it is as tall as the game's line height (in pixels).
+struct SizedFace {
+    const char* family;
+    double size, ascent;
+};
+
+SizedFace SizeFace(cairo_t* cr, const char* family, int font, double lineHeight) {
+    SelectFont(cr, family, font);
+    cairo_set_font_size(cr, 100.0);
+    cairo_font_extents_t unit;
+    cairo_font_extents(cr, &unit);
+    const double size = 100.0 * lineHeight / unit.height;
+    cairo_set_font_size(cr, size);
+    cairo_font_extents_t extents;
+    cairo_font_extents(cr, &extents);
+    return {family, size, extents.ascent};
+}
+
+void UseFace(cairo_t* cr, const SizedFace& face, int font) {
+    SelectFont(cr, face.family, font);
+    cairo_set_font_size(cr, face.size);
 }
 
 void SetColour(cairo_t* cr, const Colour& c) {
@@ -74,11 +118,15 @@ bool Finish(cairo_surface_t* surface, const std::string& path, std::string* erro
 
 // One line of the text's layout. Each run is squeezed to its width by the metrics when the face
 // is wider and keeps its natural width when narrower; a centred line is centred on what is drawn.
-void DrawTextLine(cairo_t* cr, const TextDraw& t, const TextLine& line, double baseline,
-                  int width) {
+void DrawTextLine(cairo_t* cr, const TextDraw& t, const TextLine& line, double baseline, int width,
+                  const SizedFace& latin, const SizedFace& fullWidth) {
     std::vector<double> squeeze;
     double drawnWidth = 0;
+    const auto faceOf = [&](const TextRun& run) -> const SizedFace& {
+        return HoldsFullWidthLetters(run.text) ? fullWidth : latin;
+    };
     for (const TextRun& run : line.runs) {
+        UseFace(cr, faceOf(run), t.font);
         cairo_text_extents_t extents;
         cairo_text_extents(cr, run.text.c_str(), &extents);
         squeeze.push_back(
@@ -88,6 +136,7 @@ void DrawTextLine(cairo_t* cr, const TextDraw& t, const TextLine& line, double b
     const double lineLeft =
         t.centre ? t.x * width - drawnWidth * 0.5 : static_cast<double>(line.left) * width;
     for (std::size_t i = 0; i < line.runs.size(); ++i) {
+        UseFace(cr, faceOf(line.runs[i]), t.font);
         cairo_save(cr);
         cairo_translate(cr, lineLeft + line.runs[i].start * width, baseline);
         cairo_scale(cr, squeeze[i], 1.0);
@@ -98,20 +147,25 @@ void DrawTextLine(cairo_t* cr, const TextDraw& t, const TextLine& line, double b
 }
 
 void DrawText(cairo_t* cr, const TextDraw& t, int width, int height) {
-    SelectFont(cr, t.font);
     const TextLayout layout = LayoutText(t);
-    // Size the face so that one line of it is as tall as the game's line height.
-    cairo_set_font_size(cr, 100.0);
-    cairo_font_extents_t unit;
-    cairo_font_extents(cr, &unit);
     const double lineHeight = layout.lineHeight * height;
-    cairo_set_font_size(cr, 100.0 * lineHeight / unit.height);
-    cairo_font_extents_t extents;
-    cairo_font_extents(cr, &extents);
+    const SizedFace latin = SizeFace(cr, LatinFamily, t.font, lineHeight);
+    const bool fullWidthLetters = HoldsFullWidthLetters(t.text);
+    static bool toldOfBoxes = false;
+    if (fullWidthLetters && !toldOfBoxes && !FaceHasFullWidthLetters(cr)) {
+        std::fprintf(stderr,
+                     "gamesim: no face with Korean, Chinese and Japanese letters (%s, "
+                     "fonts-wqy-microhei): they are drawn as boxes\n",
+                     FullWidthFamily);
+        toldOfBoxes = true;
+    }
+    const SizedFace fullWidth =
+        fullWidthLetters ? SizeFace(cr, FullWidthFamily, t.font, lineHeight) : latin;
 
     cairo_new_path(cr);
     for (const TextLine& line : layout.lines) {
-        DrawTextLine(cr, t, line, line.top * height + extents.ascent, width);
+        // Both faces stand on the Latin one's baseline.
+        DrawTextLine(cr, t, line, line.top * height + latin.ascent, width, latin, fullWidth);
     }
     if (t.outline) {
         cairo_set_source_rgba(cr, 0, 0, 0, 205 / 255.0);
@@ -124,6 +178,15 @@ void DrawText(cairo_t* cr, const TextDraw& t, int width, int height) {
 }
 
 } // namespace
+
+bool FullWidthFaceInstalled() {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    const bool installed = FaceHasFullWidthLetters(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return installed;
+}
 
 bool WriteScreenPicture(const World& world, const std::string& path, std::string* error) {
     const int width = world.screenWidth, height = world.screenHeight;

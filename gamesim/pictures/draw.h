@@ -8,3 +8,6 @@
 
 bool WriteScreenPicture(const World& world, const std::string& path, std::string* error);
 bool WriteMapPicture(const World& world, const std::string& path, std::string* error);
+// Whether the face the pictures draw Korean, Chinese and Japanese letters with is installed
+// (Linux build); without it they come out as boxes, which stderr says once.
+bool FullWidthFaceInstalled();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "text_metrics.h"
+
 namespace {
 
 // A token's button as the device in use shows it: the interact key, or the d-pad's right.
@@ -55,10 +57,15 @@ PadLook LookOf(const std::string& button) {
     return {"", Look::KeyCap, 0, 0, 0, 0};
 }
 
-void Face(cairo_t* cr, double size, bool bold) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+void Face(cairo_t* cr, double size, bool bold, const char* family = LatinFamily) {
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
+}
+
+// A button's label in the game's language: the full-width face for Korean, Chinese or Japanese.
+void LabelFace(cairo_t* cr, double size, const std::string& label) {
+    Face(cr, size, false, HoldsFullWidthLetters(label) ? FullWidthFamily : LatinFamily);
 }
 
 double Advance(cairo_t* cr, const std::string& text) {
@@ -248,7 +255,9 @@ void DrawButtons(cairo_t* cr, const World& world, int width, int height) {
         };
         std::vector<Piece> pieces;
         for (const ButtonSlot& slot : movie.slots) {
+            LabelFace(cr, size, slot.label);
             x -= Advance(cr, slot.label);
+            Face(cr, size, false); // the buttons' caps are measured in the Latin face
             pieces.push_back({slot.label, {}, false, x, 0});
             x -= gap;
             for (auto b = slot.buttons.rbegin(); b != slot.buttons.rend(); ++b) {
@@ -268,6 +277,7 @@ void DrawButtons(cairo_t* cr, const World& world, int width, int height) {
             if (piece.button) {
                 DrawButton(cr, piece.look, piece.text, piece.left, piece.width, baseline, size);
             } else {
+                LabelFace(cr, size, piece.text);
                 cairo_set_source_rgb(cr, 1, 1, 1);
                 cairo_move_to(cr, piece.left, baseline);
                 cairo_show_text(cr, piece.text.c_str());

@@ -8,6 +8,11 @@
 
 #include "world.h"
 
+// The faces the pictures draw with: the game's fonts' stand-in, and one for the Korean, Chinese
+// and Japanese letters it lacks (scripts/install-deps.sh installs both).
+constexpr const char* LatinFamily = "DejaVu Sans";
+constexpr const char* FullWidthFamily = "WenQuanYi Micro Hei";
+
 // The text with each control token it holds (~INPUT_CONTEXT~) as the button the device in use
 // shows for it.
 std::string WithTokensShown(const std::string& text, bool controller);

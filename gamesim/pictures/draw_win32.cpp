@@ -24,3 +24,7 @@ bool WriteScreenPicture(const World&, const std::string& path, std::string*) {
 bool WriteMapPicture(const World&, const std::string& path, std::string*) {
     return Skip(path);
 }
+
+bool FullWidthFaceInstalled() {
+    return false;
+}

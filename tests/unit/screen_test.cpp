@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +131,60 @@ TEST(StatusLine, LongSentenceInSeveralComponents) {
     EXPECT_EQ(ComponentsDrawn(names), 2);
     ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
     EXPECT_EQ(game.world.lastFrame.texts[0].text, sentence);
+}
+
+// Letters of two bytes (Cyrillic) and of three (kana, Hangul, Han), behind 0 to 2 ASCII ones so
+// that the 99th byte falls on each of a letter's bytes: each component starts and ends between
+// characters (the game faults a piece of one), the sentence arrives whole, and it takes the
+// fewest components the cut allows (each wastes less than a letter).
+TEST(StatusLine, LongSentencesCutBetweenCharacters) {
+    const char* const letters[] = {"\xD0\xB6", "\xE3\x81\x82", "\xED\x95\x9C", "\xE8\xB3\xBC"};
+    for (const char* letter : letters) {
+        for (const std::string prefix : {"", "E", "E "}) {
+            Game game;
+            game.world.language = 10; // Japanese: the game's fonts hold every letter here
+            std::string sentence = prefix;
+            for (int i = 0; i < 90; ++i) {
+                sentence += letter;
+            }
+            SetStatusLine(sentence);
+            const auto names = RunAndTrace(game, DrawStatusLine);
+            SCOPED_TRACE(std::string(letter) + " after \"" + prefix + "\"");
+            EXPECT_EQ(game.faults, std::vector<std::string>());
+            ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
+            EXPECT_EQ(game.world.lastFrame.texts[0].text, sentence);
+            const auto components =
+                std::count(names.begin(), names.end(), "_ADD_TEXT_COMPONENT_STRING");
+            const std::size_t room = 99 - (std::strlen(letter) - 1);
+            EXPECT_GE(components, static_cast<long>((sentence.size() + 98) / 99));
+            EXPECT_LE(components, static_cast<long>((sentence.size() + room - 1) / room));
+        }
+    }
+}
+
+// The game draws Korean, Chinese and Japanese letters only while it runs in one of those
+// languages: a text holding them drawn in another is a fault of the emulated game; Cyrillic,
+// which every font has, is not.
+TEST(StatusLine, FullWidthLettersOnlyInTheirOwnLanguages) {
+    const struct {
+        const char* text;
+        int language;
+        bool fault;
+    } cases[] = {{"E\xE3\x82\x92\xE6\x8A\xBC\xE3\x81\x99", 10, false},
+                 {"E\xE3\x82\x92\xE6\x8A\xBC\xE3\x81\x99", 0, true},
+                 {"\xED\x95\x9C", 8, false},
+                 {"\xED\x95\x9C", 7, true},
+                 {"\xE8\xB3\xBC", 9, false},
+                 {"\xE8\xB3\xBC", 11, true},
+                 {"\xE8\xB3\xBC", 12, false},
+                 {"\xD0\xB6", 0, false}};
+    for (const auto& c : cases) {
+        Game game;
+        game.world.language = c.language;
+        SetStatusLine(c.text);
+        RunAndTrace(game, DrawStatusLine);
+        EXPECT_EQ(game.faults.size(), c.fault ? 1u : 0u) << c.text << " in " << c.language;
+    }
 }
 
 // Cut every 99 bytes where no character is split: 250 letters go in as 99, 99 and 52.

@@ -96,7 +96,7 @@ export function buildPanel(form, send) {
   const language = field(form, "Game language", select([
     [0, "English"], [1, "French"], [2, "German"], [3, "Italian"], [4, "Spanish"],
     [11, "Mexican Spanish"], [5, "Brazilian Portuguese"], [6, "Polish"], [7, "Russian"],
-    [8, "Korean"], [10, "Japanese"]]));
+    [8, "Korean"], [9, "Traditional Chinese"], [10, "Japanese"], [12, "Simplified Chinese"]]));
   language.addEventListener("change", () => send(`language ${language.value}`));
   shows(language, (s) => String(s.screen.language));
   const readOnly = field(form, "Larderwick.ini read-only", element("input", { type: "checkbox" }));

@@ -135,6 +135,33 @@ TEST(ScreenPicture, TextFollowsTheGamesMetrics) {
     EXPECT_EQ(png.Count(w / 2 + half + 2, top, w, bottom, Bright), 0);
 }
 
+// Korean, Chinese and Japanese letters are drawn in the room the metrics give them, two advances
+// each, from the text's left end: most of it (a face's letters are a little narrower than the
+// metrics' square), and never past it.
+TEST(ScreenPicture, FullWidthLettersWithinTheirMetrics) {
+    ASSERT_TRUE(FullWidthFaceInstalled())
+        << "no face with Korean, Chinese and Japanese letters: scripts/install-deps.sh installs "
+           "fonts-wqy-microhei";
+    const char* const texts[] = {"\xE3\x82\xB9\xE3\x83\x8A\xE3\x83\x83\xE3\x82\xAF",
+                                 "\xEA\xB0\x84\xEC\x8B\x9D", "Redwood 1\xE7\xAE\xB1"};
+    for (const char* text : texts) {
+        World world;
+        const int w = world.screenWidth, h = world.screenHeight;
+        world.lastFrame.texts.push_back(Text(text, 0.1f, 0.2f));
+        Png png(Screen(world, "full_width"));
+        ASSERT_TRUE(png.Ok());
+        const int left = static_cast<int>(0.1f * w);
+        const int right = left + static_cast<int>(TextWidth(text, 0, 1.0f) * w);
+        const int top = static_cast<int>(0.2f * h);
+        const int bottom = top + static_cast<int>(TextLineHeight(1.0f, 0) * h);
+        const int mostOfIt = left + (right - left) * 3 / 5;
+        EXPECT_GT(png.Count(left, top, left + (right - left) / 4, bottom, Bright), 50) << text;
+        EXPECT_GT(png.Count(mostOfIt, top, right + 2, bottom, Bright), 20) << text;
+        EXPECT_EQ(png.Count(0, 0, left - 2, h, Bright), 0) << text;
+        EXPECT_EQ(png.Count(right + 2, 0, w, h, Bright), 0) << text;
+    }
+}
+
 TEST(ScreenPicture, LongTextWrapsIntoAsManyLinesAsTheGameCounts) {
     World world;
     const int h = world.screenHeight;
