@@ -9,7 +9,8 @@
 struct KeyCap {
     int code;
     const char* names[LanguageCount]; // English, French, German, Italian, Spanish, Mexican
-                                      // Spanish, Brazilian Portuguese, Polish, Russian
+                                      // Spanish, Brazilian Portuguese, Polish, Russian, Korean,
+                                      // Traditional Chinese, Japanese, Simplified Chinese
 };
 
 static const KeyCap KeyCaps[] = {
@@ -23,24 +24,28 @@ static const KeyCap KeyCaps[] = {
     {0x14, {"Caps Lock", "Verr Maj", "Feststell", "Bloc Maiusc", "Bloq Mayús", "Bloq Mayús"}},
     {0x1B, {"Esc", "Échap"}},
     {0x20,
-     {"Space", "Espace", "Leertaste", "Spazio", "Espacio", "Espacio", "Espaço", "Spacja",
-      "Пробел"}},
+     {"Space", "Espace", "Leertaste", "Spazio", "Espacio", "Espacio", "Espaço", "Spacja", "Пробел",
+      "스페이스", "空白鍵", "スペース", "空格键"}},
     {0x21, {"Page Up", "Pg préc", "Bild auf", "Pag su", "Re Pág", "Re Pág"}},
     {0x22, {"Page Down", "Pg suiv", "Bild ab", "Pag giù", "Av Pág", "Av Pág"}},
     {0x23, {"End", "Fin", "Ende", "Fine", "Fin", "Fin"}},
     {0x24, {"Home", nullptr, "Pos1", nullptr, "Inicio", "Inicio"}},
     {0x25,
      {"Left Arrow", "Flèche gauche", "Pfeil links", "Freccia sinistra", "Flecha izquierda",
-      "Flecha izquierda", "Seta para a esquerda", "Strzałka w lewo", "Стрелка влево"}},
+      "Flecha izquierda", "Seta para a esquerda", "Strzałka w lewo", "Стрелка влево", "왼쪽 화살표",
+      "左方向鍵", "左方向キー", "左箭头"}},
     {0x26,
      {"Up Arrow", "Flèche haut", "Pfeil oben", "Freccia su", "Flecha arriba", "Flecha arriba",
-      "Seta para cima", "Strzałka w górę", "Стрелка вверх"}},
+      "Seta para cima", "Strzałka w górę", "Стрелка вверх", "위쪽 화살표", "上方向鍵", "上方向キー",
+      "上箭头"}},
     {0x27,
      {"Right Arrow", "Flèche droite", "Pfeil rechts", "Freccia destra", "Flecha derecha",
-      "Flecha derecha", "Seta para a direita", "Strzałka w prawo", "Стрелка вправо"}},
+      "Flecha derecha", "Seta para a direita", "Strzałka w prawo", "Стрелка вправо",
+      "오른쪽 화살표", "右方向鍵", "右方向キー", "右箭头"}},
     {0x28,
      {"Down Arrow", "Flèche bas", "Pfeil unten", "Freccia giù", "Flecha abajo", "Flecha abajo",
-      "Seta para baixo", "Strzałka w dół", "Стрелка вниз"}},
+      "Seta para baixo", "Strzałka w dół", "Стрелка вниз", "아래쪽 화살표", "下方向鍵",
+      "下方向キー", "下箭头"}},
     {0x2C, {"Print Screen", "Impr écran", "Druck", "Stamp", "Impr Pant", "Impr Pant"}},
     {0x2D, {"Insert", "Inser", "Einfg", "Ins"}},
     {0x2E, {"Delete", "Suppr", "Entf", "Canc", "Supr", "Supr"}},
