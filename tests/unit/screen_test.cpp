@@ -153,8 +153,7 @@ TEST(StatusLine, LongSentencesCutBetweenCharacters) {
             EXPECT_EQ(game.faults, std::vector<std::string>());
             ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
             EXPECT_EQ(game.world.lastFrame.texts[0].text, sentence);
-            const auto components =
-                std::count(names.begin(), names.end(), "_ADD_TEXT_COMPONENT_STRING");
+            const long components = ComponentsDrawn(names);
             const std::size_t room = 99 - (std::strlen(letter) - 1);
             EXPECT_GE(components, static_cast<long>((sentence.size() + 98) / 99));
             EXPECT_LE(components, static_cast<long>((sentence.size() + room - 1) / room));
