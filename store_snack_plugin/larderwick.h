@@ -105,7 +105,6 @@ enum TextId {
     TextButtonMove,
     TextButtonSelect,
     TextButtonBack,
-    TextButtonSave,
     TextCount
 };
 const char* Text(TextId id);                 // in the language to show now

@@ -24,7 +24,6 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "Move",
         "Select",
         "Back",
-        "Save",
     },
     /* French */
     {
@@ -43,7 +42,6 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "Naviguer",
         "Sélectionner",
         "Retour",
-        "Sauvegarder",
     },
     /* German */
     {
@@ -62,7 +60,6 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "Navigieren",
         "Auswählen",
         "Zurück",
-        "Speichern",
     },
     /* Italian */
     {
@@ -81,7 +78,6 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "Scorri",
         "Seleziona",
         "Indietro",
-        "Salva",
     },
     /* Spanish */
     {
@@ -100,7 +96,6 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "Navegar",
         "Seleccionar",
         "Atrás",
-        "Guardar",
     },
     /* Mexican Spanish */
     {
@@ -119,7 +114,6 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "Navegar",
         "Seleccionar",
         "Regresar",
-        "Guardar",
     },
     /* Brazilian Portuguese */
     {
@@ -138,7 +132,6 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "Navegar",
         "Selecionar",
         "Voltar",
-        "Salvar",
     },
     /* Polish */
     {
@@ -157,7 +150,6 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "Nawigacja",
         "Wybierz",
         "Wróć",
-        "Zapisz",
     },
     /* Russian */
     {
@@ -176,7 +168,6 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "Навигация",
         "Выбрать",
         "Назад",
-        "Сохранить",
     },
     /* Korean */
     {
@@ -194,7 +185,6 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "이동",
         "선택",
         "뒤로",
-        "저장",
     },
     /* Traditional Chinese */
     {
@@ -211,7 +201,6 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "移動",
         "選擇",
         "返回",
-        "儲存",
     },
     /* Japanese */
     {
@@ -230,7 +219,6 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "移動",
         "決定",
         "戻る",
-        "保存",
     },
     /* Simplified Chinese */
     {
@@ -247,7 +235,6 @@ static const char* const Texts[LanguageCount][TextCount] = {
         "移动",
         "选择",
         "返回",
-        "保存",
     },
 };
 
