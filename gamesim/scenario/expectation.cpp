@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "scenario/letters.h"
+
 static bool ParseIndex(const std::string& text, std::size_t* index) {
     if (text.empty() || text.size() > 9) {
         return false;
@@ -41,6 +43,45 @@ static const Json* LongestKeyAt(const Json& object, const std::string& path, std
     return found;
 }
 
+// The lines of an INI text's first section named `name` (in any case, blanks around it ignored,
+// as Windows finds one), exactly as written from the line after its header up to the next
+// header; null when it has none.
+static Json SectionText(const std::string& text, const std::string& name) {
+    const auto trimmed = [](std::string_view s) {
+        const std::size_t first = s.find_first_not_of(" \t");
+        const std::size_t last = s.find_last_not_of(" \t");
+        return first == std::string_view::npos ? std::string_view()
+                                               : s.substr(first, last - first + 1);
+    };
+    // The header's name on a line, or false for a line that is no header.
+    const auto header = [&](std::string_view line, std::string_view* found) {
+        line = trimmed(line.substr(0, line.find_first_of("\r\n")));
+        const std::size_t close = line.find(']');
+        if (line.empty() || line[0] != '[' || close == std::string_view::npos) {
+            return false;
+        }
+        *found = trimmed(line.substr(1, close - 1));
+        return true;
+    };
+    std::size_t begin = std::string::npos;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t next = text.find('\n', at);
+        next = next == std::string::npos ? text.size() : next + 1;
+        std::string_view line(text.data() + at, next - at);
+        std::string_view found;
+        if (header(line, &found)) {
+            if (begin != std::string::npos) {
+                return text.substr(begin, at - begin);
+            }
+            if (SameInAnyCase(found, name)) {
+                begin = next;
+            }
+        }
+        at = next;
+    }
+    return begin == std::string::npos ? Json(nullptr) : Json(text.substr(begin));
+}
+
 bool LookUpPath(const Json& state, const std::string& path, Json* value, std::string* why) {
     const Json* node = &state;
     // The part being looked up starts at `at`; past the end of the path, all have been found.
@@ -70,6 +111,14 @@ bool LookUpPath(const Json& state, const std::string& path, Json* value, std::st
             }
             *why = where() + " has no \"" + part + "\"";
             return false;
+        }
+        // A file's section, "files.Larderwick.ini.[PnQ]": the part runs to its closing bracket,
+        // dots and all, and is the path's last.
+        if (node->is_string() && part.size() > 1 && part[0] == '[' && path.back() == ']' &&
+            where().rfind("files.", 0) == 0) {
+            *value =
+                SectionText(node->get<std::string>(), path.substr(at + 1, path.size() - at - 2));
+            return true;
         }
         if ((node->is_array() || node->is_string()) && last && part == "length") {
             *value = node->is_array() ? node->size() : node->get<std::string>().size();

@@ -52,6 +52,40 @@ TEST(ExpectationPaths, FindValues) {
     }
 }
 
+// A file's section is its lines as written, found as Windows finds one: the first of its name,
+// in any case, blanks around the name ignored; null when the file or the section is missing.
+TEST(ExpectationPaths, FileSections) {
+    const Json state = Json::parse(R"({
+      "files": { "Larderwick.ini": "; top\r\n[PnQ]\r\nMichael=3\r\n\r\n[ Ego ]\r\nTrevor=1\r\n[pnq]\r\nMichael=9\r\n[Empty]\r\n[a.b]\r\nk=v\r\n[Last]\r\nk=end",
+                 "Unix.ini": "[S]\nk=1\n[T]\n" },
+      "screen": { "status": "[S]" }
+    })");
+    const struct {
+        const char* path;
+        Json value;
+    } cases[] = {
+        {"files.Larderwick.ini.[PnQ]", "Michael=3\r\n\r\n"},
+        {"files.Larderwick.ini.[PNQ]", "Michael=3\r\n\r\n"}, // the first in any case
+        {"files.Larderwick.ini.[Ego]", "Trevor=1\r\n"},
+        {"files.Larderwick.ini.[Empty]", ""},
+        {"files.Larderwick.ini.[a.b]", "k=v\r\n"},
+        {"files.Larderwick.ini.[Last]", "k=end"},
+        {"files.Larderwick.ini.[Met]", nullptr},
+        {"files.Unix.ini.[S]", "k=1\n"},
+        {"files.Supperwell.ini.[PnQ]", nullptr}, // no such file
+    };
+    for (const auto& c : cases) {
+        Json value;
+        std::string why;
+        EXPECT_TRUE(LookUpPath(state, c.path, &value, &why)) << c.path << ": " << why;
+        EXPECT_EQ(value, c.value) << c.path;
+    }
+    Json value;
+    std::string why;
+    EXPECT_FALSE(LookUpPath(state, "screen.status.[S]", &value, &why)) << "a text not a file's";
+    EXPECT_FALSE(LookUpPath(state, "files.Unix.ini.[S].k", &value, &why)) << "nothing past it";
+}
+
 TEST(ExpectationPaths, PathsLeadingNowhereSayWhere) {
     const struct {
         const char* path;
