@@ -3,6 +3,7 @@
 // written as 33.96 in a scenario equals the 32-bit float the game holds.
 #include "scenario/expectation.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "scenario/letters.h"
@@ -82,6 +83,33 @@ static Json SectionText(const std::string& text, const std::string& name) {
     return begin == std::string::npos ? Json(nullptr) : Json(text.substr(begin));
 }
 
+// Whether an element's value, written as a scenario writes a value (a string without its quotes,
+// a number in its shortest form, true, false, null), is `wanted`.
+static bool WrittenAs(const Json& value, const std::string& wanted) {
+    if (value.is_string()) {
+        return value.get<std::string>() == wanted;
+    }
+    if (value.is_number() && !wanted.empty()) {
+        char* end = nullptr;
+        const double number = std::strtod(wanted.c_str(), &end);
+        return *end == '\0' && value.get<double>() == number;
+    }
+    return value.dump() == wanted;
+}
+
+// The first element of an array whose KEY is VALUE, for a part "{KEY=VALUE}", or null.
+static const Json* FirstWhere(const Json& array, const std::string& selector) {
+    const std::size_t equals = selector.find('=');
+    const std::string key = selector.substr(0, equals);
+    const std::string wanted = selector.substr(equals + 1);
+    for (const Json& element : array) {
+        if (element.is_object() && element.contains(key) && WrittenAs(element[key], wanted)) {
+            return &element;
+        }
+    }
+    return nullptr;
+}
+
 bool LookUpPath(const Json& state, const std::string& path, Json* value, std::string* why) {
     const Json* node = &state;
     // The part being looked up starts at `at`; past the end of the path, all have been found.
@@ -123,6 +151,18 @@ bool LookUpPath(const Json& state, const std::string& path, Json* value, std::st
         if ((node->is_array() || node->is_string()) && last && part == "length") {
             *value = node->is_array() ? node->size() : node->get<std::string>().size();
             return true;
+        }
+        // An element found by what it holds, "screen.texts.{text=Snacks saved.}": the part runs
+        // to its closing brace, dots and all.
+        const bool braced = node->is_array() && !part.empty() && part[0] == '{';
+        const std::size_t close = braced ? path.find('}', at) : std::string::npos;
+        if (close != std::string::npos && (close + 1 == path.size() || path[close + 1] == '.') &&
+            path.find('=', at) < close) {
+            static const Json None = nullptr; // no such element: null, as a file not there
+            const Json* found = FirstWhere(*node, path.substr(at + 1, close - at - 1));
+            node = found ? found : &None;
+            at = close + 2;
+            continue;
         }
         std::size_t index = 0;
         if (node->is_array() && ParseIndex(part, &index)) {

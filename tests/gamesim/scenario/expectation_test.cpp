@@ -86,6 +86,51 @@ TEST(ExpectationPaths, FileSections) {
     EXPECT_FALSE(LookUpPath(state, "files.Unix.ini.[S].k", &value, &why)) << "nothing past it";
 }
 
+// An element found by what it holds rather than by its place in the list: the first whose KEY
+// is VALUE, written as a scenario writes values, the value running to the closing brace; null
+// when there is none.
+TEST(ExpectationPaths, ElementsByWhatTheyHold) {
+    const Json state = Json::parse(R"({
+      "texts": [ { "text": "Press E to shop.", "y": 0.95 }, { "text": "Snacks saved.", "y": 0.9 },
+                 { "text": "Snacks saved.", "y": 0.5 }, { "text": "7", "y": 0.1 } ],
+      "blips": [ { "sprite": 52, "x": -1182.93, "on": true }, { "sprite": 93, "x": 2, "on": false } ],
+      "player": { "x": 1 }
+    })");
+    const struct {
+        const char* path;
+        Json value;
+    } cases[] = {
+        {"texts.{text=Snacks saved.}.y", 0.9}, // the first of two, a dot in the value
+        {"texts.{text=Press E to shop.}", Json::parse(R"({"text":"Press E to shop.","y":0.95})")},
+        {"texts.{text=7}.y", 0.1}, // a text, not a number
+        {"blips.{sprite=93}.x", 2},
+        {"blips.{x=-1182.93}.sprite", 52},
+        {"blips.{x=2.0}.sprite", 93}, // numbers by value
+        {"blips.{on=false}.sprite", 93},
+        {"texts.{text=Snacks}", nullptr}, // none such: null
+        {"blips.{colour=1}", nullptr},
+    };
+    for (const auto& c : cases) {
+        Json value;
+        std::string why;
+        EXPECT_TRUE(LookUpPath(state, c.path, &value, &why)) << c.path << ": " << why;
+        EXPECT_EQ(value, c.value) << c.path;
+    }
+    const struct {
+        const char* path;
+        const char* why;
+    } nowhere[] = {
+        {"texts.{text=Snacks}.y", "texts.{text=Snacks} is null, which has no \"y\""},
+        {"player.{x=1}", "player has no"}, // an object's keys are found by name
+    };
+    for (const auto& c : nowhere) {
+        Json value;
+        std::string why;
+        EXPECT_FALSE(LookUpPath(state, c.path, &value, &why)) << c.path;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.path << ": " << why;
+    }
+}
+
 TEST(ExpectationPaths, PathsLeadingNowhereSayWhere) {
     const struct {
         const char* path;
