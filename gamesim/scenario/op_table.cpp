@@ -52,6 +52,7 @@ constexpr OpRow OpRows[] = {
     {Op::Expect, false, false},
     {Op::Picture, false, false},
     {Op::Map, false, false},
+    {Op::Highlight, false, false},
     {Op::Invariants, false, false},
 };
 

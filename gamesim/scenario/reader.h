@@ -53,6 +53,7 @@ enum class Op {
     Expect,      // word: path; compare; value
     Picture,     // word: picture name
     Map,         // word: map name
+    Highlight,   // word: plug-in name; value: the caption of the menu line to highlight
     Invariants,  // flag: check the invariants after every frame (the last: see op_table.cpp)
 };
 

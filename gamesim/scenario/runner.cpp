@@ -86,6 +86,8 @@ int Perform(Play& play, const Command& c) {
     case Op::Picture:
     case Op::Map:
         return WritePicture(play, c);
+    case Op::Highlight:
+        return HighlightLine(play, c);
     case Op::Invariants:
         if (c.flag && !play.invariants) {
             play.invariants = std::make_unique<InvariantChecker>(play.game);
