@@ -56,11 +56,7 @@ void ControlPad::Release(int control, std::uint64_t frame, Device from) {
     if (!ValidControl(control)) {
         return;
     }
-    Control& c = controls_[control];
-    if (c.down) {
-        c.down = false;
-        c.upAt = frame;
-    }
+    controls_[control].down = false;
 }
 
 void ControlPad::KeyboardKey(int virtualKey, bool down, std::uint64_t frame) {
@@ -94,10 +90,6 @@ bool ControlPad::Pressed(int control, std::uint64_t frame) const {
 
 bool ControlPad::JustPressed(int control, std::uint64_t frame) const {
     return controls_[control].downAt == frame;
-}
-
-bool ControlPad::JustReleased(int control, std::uint64_t frame) const {
-    return controls_[control].upAt == frame;
 }
 
 void ControlPad::Disable(int group, int control, std::uint64_t frame) {

@@ -1,5 +1,5 @@
 // The game's controls as the control natives see them: each control index pressed or not, when
-// it last went down and up (so "just pressed" and "just released" hold for exactly one frame),
+// it last went down (so "just pressed" holds for exactly one frame),
 // which device gave the last input, and which controls a script disabled, per frame and per
 // control group. Keys of the keyboard that the game maps to a control press it too.
 #pragma once
@@ -29,7 +29,6 @@ class ControlPad {
     // What the natives answer during frame `frame`.
     bool Pressed(int control, std::uint64_t frame) const;
     bool JustPressed(int control, std::uint64_t frame) const;
-    bool JustReleased(int control, std::uint64_t frame) const;
     void Disable(int group, int control, std::uint64_t frame);
     bool Disabled(int group, int control, std::uint64_t frame) const;
 
@@ -41,7 +40,6 @@ class ControlPad {
     struct Control {
         bool down = false;
         std::uint64_t downAt = NoFrame; // frame its last press is first seen in
-        std::uint64_t upAt = NoFrame;
         std::uint64_t disabledIn[GroupCount] = {NoFrame, NoFrame, NoFrame};
         int keysHolding = 0; // keyboard keys down that press it
     };

@@ -66,7 +66,6 @@ class Game {
     // closed pause menu shuts down for PauseMenuClosingMs, its state not yet 0, as scripts run
     // again. Off by default: scripts run on under the pause menu.
     void SetPauseStopsScripts(bool on) { pauseStopsScripts_ = on; }
-    bool PauseStopsScripts() const { return pauseStopsScripts_; }
     static constexpr std::uint32_t PauseMenuClosingMs = 250;
     void ClosePauseMenu();
     // ScriptHookV starting every script again, as it does when the game loads a session: each
@@ -122,7 +121,6 @@ class Game {
         UpdateCallsWatched();
     }
     const std::function<void(const NativeCall&)>& CallObserver() const { return callObserver_; }
-    std::FILE* TraceFile() const { return trace_.File(); }
     TraceWriter& Trace() { return trace_; }
     // Heap allocations made inside frames, told apart by who made them: each plug-in's own code
     // or the game (native handlers, frame loop). Counting needs the counting operator new of
@@ -136,8 +134,6 @@ class Game {
         UpdateCallsWatched();
     }
     const AllocationStats& Allocations() const { return allocations_; }
-    // True when a native call needs more than its handler: a trace, an observer or counting.
-    bool CallsWatched() const { return callsWatched_; }
     // A script runs and nothing watches its calls: a well-formed call on its fibre needs only
     // its handler.
     bool PlainCalls() const { return plainCalls_; }
@@ -192,7 +188,8 @@ class Game {
     std::function<void(const NativeCall&)> callObserver_;
     bool userFolderVariable_ = true;
     bool countAllocations_ = false;
-    bool callsWatched_ = false;
+    bool callsWatched_ =
+        false; // a native call needs more than its handler: trace, observer, counts
     bool plainCalls_ = false;
     AllocationStats allocations_;
 

@@ -155,11 +155,6 @@ std::uint64_t* FullCall() {
 
 } // namespace
 
-const char* NativeName(std::uint64_t hash) {
-    const HandlerEntry* entry = FindHandler(hash);
-    return entry != nullptr ? entry->name : nullptr;
-}
-
 NativeHandler ReplaceNativeHandler(std::uint64_t hash, NativeHandler handler) {
     for (HandlerEntry& entry : entries) {
         if (entry.hash == hash) {

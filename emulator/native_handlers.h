@@ -11,8 +11,6 @@ LW_NATIVE_TABLE(LW_DECLARE_HANDLER)
 
 typedef void (*NativeHandler)(const NativeCall& call);
 
-// The name of a native of the table, or null for an unknown hash.
-const char* NativeName(std::uint64_t hash);
 // Puts `handler` in place of a native's handler and returns the one it replaces (null for an
 // unknown hash; a null `handler` changes nothing). For measuring the call protocol alone, with
 // handlers that do nothing, against the very same host entry points.

@@ -70,12 +70,14 @@ bool StatusOf(const ScreenFrame& frame, int plugin, std::string* text) {
     return found != nullptr;
 }
 
-// Menu texts are the plug-in's left-aligned ones; the title is the last in font 1.
-bool MenuSummaryOf(const ScreenFrame& frame, int plugin, const std::string** title,
-                   std::size_t* lines) {
+namespace {
+
+// The one walk over a plug-in's menu: its texts are the left-aligned ones, the title the last in
+// font 1; any other text starts a line unless the line text drawn before it is at the same height
+// (a line's number is a text of its own beside its caption). False when no menu text was drawn.
+template <typename OnTitle, typename OnText>
+bool WalkMenu(const ScreenFrame& frame, int plugin, OnTitle onTitle, OnText onText) {
     bool any = false;
-    *title = nullptr;
-    *lines = 0;
     const TextDraw* previous = nullptr;
     for (const TextDraw& t : frame.texts) {
         if (t.plugin != plugin || t.centre) {
@@ -83,16 +85,27 @@ bool MenuSummaryOf(const ScreenFrame& frame, int plugin, const std::string** tit
         }
         any = true;
         if (t.font == 1) {
-            *title = &t.text;
-        } else if (previous == nullptr || previous->y != t.y) {
-            ++*lines;
+            onTitle(t);
+            continue;
         }
+        onText(t, previous == nullptr || previous->y != t.y);
         previous = &t;
     }
     return any;
 }
 
-// Menu lines are the left-aligned texts: the title in font 1, the highlighted line in black.
+} // namespace
+
+bool MenuSummaryOf(const ScreenFrame& frame, int plugin, const std::string** title,
+                   std::size_t* lines) {
+    *title = nullptr;
+    *lines = 0;
+    return WalkMenu(
+        frame, plugin, [&](const TextDraw& t) { *title = &t.text; },
+        [&](const TextDraw&, bool newLine) { *lines += newLine ? 1 : 0; });
+}
+
+// The highlighted line is the one drawn in black.
 bool MenuOf(const ScreenFrame& frame, int plugin, MenuView* menu) {
     struct Line {
         float y;
@@ -100,26 +113,18 @@ bool MenuOf(const ScreenFrame& frame, int plugin, MenuView* menu) {
         bool highlighted;
     };
     std::vector<Line> lines;
-    bool any = false;
     MenuView view;
-    for (const TextDraw& t : frame.texts) {
-        if (t.plugin != plugin || t.centre) {
-            continue;
-        }
-        any = true;
-        if (t.font == 1) {
-            view.title = t.text;
-            continue;
-        }
-        // A line's number is a text of its own at the same height, right after its caption.
-        if (!lines.empty() && lines.back().y == t.y) {
-            lines.back().text += '\t';
-            lines.back().text += t.text;
-            continue;
-        }
-        const bool black = t.colour.r == 0 && t.colour.g == 0 && t.colour.b == 0;
-        lines.push_back({t.y, t.text, black});
-    }
+    const bool any = WalkMenu(
+        frame, plugin, [&](const TextDraw& t) { view.title = t.text; },
+        [&](const TextDraw& t, bool newLine) {
+            if (!newLine) {
+                lines.back().text += '\t';
+                lines.back().text += t.text;
+                return;
+            }
+            const bool black = t.colour.r == 0 && t.colour.g == 0 && t.colour.b == 0;
+            lines.push_back({t.y, t.text, black});
+        });
     if (!any) {
         return false;
     }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <random>
 
+#include "scenario/letters.h"
+
 namespace {
 
 PageRefusal GuardRefusal(int status, const std::string& reason) {
@@ -15,7 +17,7 @@ std::string MediaType(const std::string& value) {
     std::string type;
     for (char c : value.substr(0, value.find(';'))) {
         if (c != ' ' && c != '\t') {
-            type += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            type += LowerLetter(c);
         }
     }
     return type;

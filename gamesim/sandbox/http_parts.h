@@ -101,7 +101,6 @@ class Connection : public std::enable_shared_from_this<Connection> {
     void StartStream();
     void SendChunk(const std::string& text);
 
-    const std::uint64_t& Number() const { return number_; }
     bool page = false;        // a request on it carried the page's token
     bool readingHead = false; // waiting for a request: may be closed to make room
     bool streaming = false;
@@ -112,7 +111,6 @@ class Connection : public std::enable_shared_from_this<Connection> {
   private:
     void ReadHead();
     void OnHead(beast::error_code error);
-    void OnBody(beast::error_code error);
     void Dispatch(Handling handling);
     void Send(std::string text, void (*then)(Connection&, bool), bool keepAlive);
     void Write(const HttpAnswer& answer, bool keepAlive);

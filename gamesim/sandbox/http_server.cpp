@@ -6,22 +6,9 @@
 #include <cstdio>
 
 #include "sandbox/http_parts.h"
+#include "scenario/letters.h"
 
 namespace {
-
-bool SameLetters(const std::string& a, const char* b) {
-    const std::size_t length = std::char_traits<char>::length(b);
-    if (a.size() != length) {
-        return false;
-    }
-    for (std::size_t i = 0; i < length; ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // A message framed as one chunk of the stream's chunked body.
 std::string Chunk(const std::string& data) {
@@ -35,7 +22,7 @@ std::string Chunk(const std::string& data) {
 std::vector<std::string> HttpRequest::Values(const char* name) const {
     std::vector<std::string> values;
     for (const auto& [header, value] : headers) {
-        if (SameLetters(header, name)) {
+        if (SameInAnyCase(header, name)) {
             values.push_back(value);
         }
     }

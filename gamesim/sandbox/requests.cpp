@@ -5,38 +5,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "scenario/op_table.h"
 #include "scenario/syntax.h"
 
 namespace {
-
-bool IsAllowedOnPage(Op op) {
-    switch (op) {
-    case Op::Player:
-    case Op::AtPoint:
-    case Op::AtCoords:
-    case Op::Cash:
-    case Op::Health:
-    case Op::MaxHealth:
-    case Op::Wanted:
-    case Op::Vehicle:
-    case Op::Dead:
-    case Op::Arrested:
-    case Op::Clock:
-    case Op::Date:
-    case Op::Assets:
-    case Op::ReadOnly:
-    case Op::KeyDown:
-    case Op::KeyUp:
-    case Op::PadDown: // a gamepad's buttons, as the controls they press
-    case Op::PadUp:
-    case Op::Resolution: // the player's screen, its safe zone and the game's language
-    case Op::SafeZone:
-    case Op::Language:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Control characters other than a tab, and a line end where one is not allowed.
 bool HasControl(const std::string& text, bool lineEndsAllowed) {
@@ -82,7 +54,7 @@ PageRefusal CheckPageCommand(const std::string& line, Command* command) {
     if (PageRefusal refusal = ParseOne(line, &parsed)) {
         return refusal;
     }
-    if (!IsAllowedOnPage(parsed.op)) {
+    if (!PageMaySend(parsed.op)) {
         return Refused(403, "the page cannot send \"" + parsed.source + "\"");
     }
     if (parsed.op == Op::ReadOnly && parsed.word != "Larderwick.ini") {

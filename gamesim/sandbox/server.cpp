@@ -74,7 +74,7 @@ const PageFile PageFiles[] = {
 // The places `at KIND N` stands at, for the page's list and map.
 std::string PlacesJson() {
     Json places = Json::array();
-    for (const char* kind : {"store", "restaurant", "fridge", "motel"}) {
+    for (const char* kind : PlaceKinds) {
         for (int n = 1; n <= TriggerPointCount(kind); ++n) {
             const TriggerPoint point = TriggerPointOf(kind, n);
             places.push_back(Json{{"kind", kind},

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "scenario/letters.h"
 
 struct CharacterNames {
     const char* word;     // in scenarios and the state document: "michael"
@@ -18,21 +19,12 @@ inline constexpr CharacterNames Characters[3] = {
     {"franklin", "player_one", "SP1_TOTAL_CASH", "Franklin"},
     {"trevor", "player_two", "SP2_TOTAL_CASH", "Trevor"},
 };
-
-// Whether `text` is `lower` with any of its letters in upper case.
-inline bool SameInAnyCase(const std::string& text, std::string_view lower) {
-    bool same = text.size() == lower.size();
-    for (std::size_t i = 0; same && i < lower.size(); ++i) {
-        const char letter = text[i] >= 'A' && text[i] <= 'Z' ? text[i] - 'A' + 'a' : text[i];
-        same = letter == lower[i];
-    }
-    return same;
-}
+inline constexpr int CharacterCount = sizeof(Characters) / sizeof(Characters[0]);
 
 // The character whose model this is, or -1 for any other model. The game hashes a model's name
 // with its letters in lower case, so "PLAYER_ZERO" is Michael too.
 inline int CharacterOfModel(const std::string& model) {
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < CharacterCount; ++c) {
         if (SameInAnyCase(model, Characters[c].model)) {
             return c;
         }
@@ -42,7 +34,7 @@ inline int CharacterOfModel(const std::string& model) {
 
 // The character a scenario's word names, in any case ("Franklin", "franklin"), or -1.
 inline int CharacterOfWord(const std::string& word) {
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < CharacterCount; ++c) {
         if (SameInAnyCase(word, Characters[c].word)) {
             return c;
         }

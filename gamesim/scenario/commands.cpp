@@ -79,6 +79,12 @@ static bool ParsePluginName(const Args& a) {
     return ParseName(a) && CheckPluginName(a[0], a.reason);
 }
 
+// highlight PLUGIN CAPTION: the menu line is found by its caption when the scenario plays.
+static bool ParseHighlight(const Args& a) {
+    a.command->value = a[1];
+    return ParsePluginName(a) && (!a[1].empty() || a.Fail("the caption is empty"));
+}
+
 static bool ParsePictureName(const Args& a) {
     return ParseName(a) && CheckPictureName(a[0], a.reason);
 }
@@ -374,6 +380,7 @@ static const CommandSyntax Commands[] = {
     {"expect", Op::Expect, 3, 4, ParseExpect, false},
     {"picture", Op::Picture, 1, 1, ParsePictureName, false},
     {"map", Op::Map, 1, 1, ParsePictureName, false},
+    {"highlight", Op::Highlight, 2, 2, ParseHighlight, false},
     {"invariants", Op::Invariants, 1, 1, ParseOnOff, true},
 };
 

@@ -1,8 +1,9 @@
 // The controls a scenario names in `pad down|up|tap`: the ones the plug-ins read or disable and
 // the controller's buttons, by the game's INPUT_ names, or any control by its index.
-#include <cctype>
 #include <string>
+#include <string_view>
 
+#include "scenario/letters.h"
 #include "scenario/reader.h"
 #include "scenario/syntax.h"
 
@@ -31,20 +32,17 @@ constexpr int HighestControl = 359;
 } // namespace
 
 int ControlByName(const std::string& name) {
-    std::string upper;
-    for (char c : name) {
-        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    if (upper.compare(0, 6, "INPUT_") == 0) {
-        upper.erase(0, 6);
+    std::string_view bare = name;
+    if (SameInAnyCase(bare.substr(0, 6), "INPUT_")) {
+        bare.remove_prefix(6);
     }
     for (const ControlName& row : ControlNames) {
-        if (upper == row.name) {
+        if (SameInAnyCase(bare, row.name)) {
             return row.control;
         }
     }
     long long control = 0;
-    return scenario_syntax::ParseInteger(upper, 0, HighestControl, &control)
+    return scenario_syntax::ParseInteger(std::string(bare), 0, HighestControl, &control)
                ? static_cast<int>(control)
                : -1;
 }

@@ -3,7 +3,10 @@
 // written as 33.96 in a scenario equals the 32-bit float the game holds.
 #include "scenario/expectation.h"
 
+#include <cstdlib>
 #include <string>
+
+#include "scenario/letters.h"
 
 static bool ParseIndex(const std::string& text, std::size_t* index) {
     if (text.empty() || text.size() > 9) {
@@ -41,6 +44,72 @@ static const Json* LongestKeyAt(const Json& object, const std::string& path, std
     return found;
 }
 
+// The lines of an INI text's first section named `name` (in any case, blanks around it ignored,
+// as Windows finds one), exactly as written from the line after its header up to the next
+// header; null when it has none.
+static Json SectionText(const std::string& text, const std::string& name) {
+    const auto trimmed = [](std::string_view s) {
+        const std::size_t first = s.find_first_not_of(" \t");
+        const std::size_t last = s.find_last_not_of(" \t");
+        return first == std::string_view::npos ? std::string_view()
+                                               : s.substr(first, last - first + 1);
+    };
+    // The header's name on a line, or false for a line that is no header.
+    const auto header = [&](std::string_view line, std::string_view* found) {
+        line = trimmed(line.substr(0, line.find_first_of("\r\n")));
+        const std::size_t close = line.find(']');
+        if (line.empty() || line[0] != '[' || close == std::string_view::npos) {
+            return false;
+        }
+        *found = trimmed(line.substr(1, close - 1));
+        return true;
+    };
+    std::size_t begin = std::string::npos;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t next = text.find('\n', at);
+        next = next == std::string::npos ? text.size() : next + 1;
+        std::string_view line(text.data() + at, next - at);
+        std::string_view found;
+        if (header(line, &found)) {
+            if (begin != std::string::npos) {
+                return text.substr(begin, at - begin);
+            }
+            if (SameInAnyCase(found, name)) {
+                begin = next;
+            }
+        }
+        at = next;
+    }
+    return begin == std::string::npos ? Json(nullptr) : Json(text.substr(begin));
+}
+
+// Whether an element's value, written as a scenario writes a value (a string without its quotes,
+// a number in its shortest form, true, false, null), is `wanted`.
+static bool WrittenAs(const Json& value, const std::string& wanted) {
+    if (value.is_string()) {
+        return value.get<std::string>() == wanted;
+    }
+    if (value.is_number() && !wanted.empty()) {
+        char* end = nullptr;
+        const double number = std::strtod(wanted.c_str(), &end);
+        return *end == '\0' && value.get<double>() == number;
+    }
+    return value.dump() == wanted;
+}
+
+// The first element of an array whose KEY is VALUE, for a part "{KEY=VALUE}", or null.
+static const Json* FirstWhere(const Json& array, const std::string& selector) {
+    const std::size_t equals = selector.find('=');
+    const std::string key = selector.substr(0, equals);
+    const std::string wanted = selector.substr(equals + 1);
+    for (const Json& element : array) {
+        if (element.is_object() && element.contains(key) && WrittenAs(element[key], wanted)) {
+            return &element;
+        }
+    }
+    return nullptr;
+}
+
 bool LookUpPath(const Json& state, const std::string& path, Json* value, std::string* why) {
     const Json* node = &state;
     // The part being looked up starts at `at`; past the end of the path, all have been found.
@@ -71,9 +140,29 @@ bool LookUpPath(const Json& state, const std::string& path, Json* value, std::st
             *why = where() + " has no \"" + part + "\"";
             return false;
         }
+        // A file's section, "files.Larderwick.ini.[PnQ]": the part runs to its closing bracket,
+        // dots and all, and is the path's last.
+        if (node->is_string() && part.size() > 1 && part[0] == '[' && path.back() == ']' &&
+            where().rfind("files.", 0) == 0) {
+            *value =
+                SectionText(node->get<std::string>(), path.substr(at + 1, path.size() - at - 2));
+            return true;
+        }
         if ((node->is_array() || node->is_string()) && last && part == "length") {
             *value = node->is_array() ? node->size() : node->get<std::string>().size();
             return true;
+        }
+        // An element found by what it holds, "screen.texts.{text=Snacks saved.}": the part runs
+        // to its closing brace, dots and all.
+        const bool braced = node->is_array() && !part.empty() && part[0] == '{';
+        const std::size_t close = braced ? path.find('}', at) : std::string::npos;
+        if (close != std::string::npos && (close + 1 == path.size() || path[close + 1] == '.') &&
+            path.find('=', at) < close) {
+            static const Json None = nullptr; // no such element: null, as a file not there
+            const Json* found = FirstWhere(*node, path.substr(at + 1, close - at - 1));
+            node = found ? found : &None;
+            at = close + 2;
+            continue;
         }
         std::size_t index = 0;
         if (node->is_array() && ParseIndex(part, &index)) {

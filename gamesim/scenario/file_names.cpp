@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "scenario/letters.h"
 #include "scenario/syntax.h"
 
 namespace scenario_syntax {
@@ -36,18 +37,6 @@ const char* const WindowsDevices[] = {"CON",  "PRN",  "AUX",  "NUL",  "CONIN$", 
                                       "COM8", "COM9", "LPT0", "LPT1", "LPT2",   "LPT3",    "LPT4",
                                       "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
 
-bool SameLetters(const std::string& text, const char* upper) {
-    std::size_t i = 0;
-    for (; i < text.size() && upper[i] != '\0'; ++i) {
-        const char c =
-            text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
-        if (c != upper[i]) {
-            return false;
-        }
-    }
-    return i == text.size() && upper[i] == '\0';
-}
-
 bool IsWindowsDevice(const std::string& part) {
     // Windows goes by the name before the first dot, blanks at its end dropped: "nul .ini" too.
     std::string stem = part.substr(0, part.find('.'));
@@ -55,7 +44,7 @@ bool IsWindowsDevice(const std::string& part) {
         stem.pop_back();
     }
     for (const char* device : WindowsDevices) {
-        if (SameLetters(stem, device)) {
+        if (SameInAnyCase(stem, device)) {
             return true;
         }
     }

@@ -39,6 +39,8 @@ int PressKey(Play& play, const Command& command);
 // pad down/up/tap and device: the emulated controller.
 int PressControl(Play& play, const Command& command);
 int LetFramesPass(Play& play, std::uint64_t frames);
+// `highlight PLUGIN CAPTION`: the menu's up or down key tapped until that line is highlighted.
+int HighlightLine(Play& play, const Command& command);
 // `scripts unload`: the host unloads every plug-in, as when the game closes.
 int UnloadPlugins(Play& play, const Command& command);
 

@@ -53,15 +53,15 @@ enum class Op {
     Expect,      // word: path; compare; value
     Picture,     // word: picture name
     Map,         // word: map name
-    Invariants,  // flag: check the invariants after every frame
+    Highlight,   // word: plug-in name; value: the caption of the menu line to highlight
+    Invariants,  // flag: check the invariants after every frame (the last: see op_table.cpp)
 };
 
 // What the player's ped does, as `ped` names it and the state document shows it, in the order
 // of the emulator's PedActivity.
-inline constexpr const char* PedDoingNames[] = {"none",     "ragdoll",  "falling",
-                                                "climbing", "swimming", "cover",
-                                                "combat",   "shooting", "parachuting",
-                                                "melee"};
+inline constexpr const char* PedDoingNames[] = {"none",        "ragdoll", "falling", "climbing",
+                                                "swimming",    "cover",   "combat",  "shooting",
+                                                "parachuting", "melee"};
 inline constexpr std::size_t PedDoingNameCount = sizeof(PedDoingNames) / sizeof(PedDoingNames[0]);
 
 enum class Compare {

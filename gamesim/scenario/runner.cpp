@@ -12,6 +12,7 @@
 #include "game.h"
 #include "soak/invariants.h"
 #include "platform/os.h"
+#include "scenario/op_table.h"
 #include "scenario/play.h"
 
 namespace fs = std::filesystem;
@@ -50,42 +51,18 @@ void Say(const Play& play, const std::string& text) {
 namespace {
 
 int Perform(Play& play, const Command& c) {
+    if (c.op == Op::Scripts && c.word == "unload") {
+        return UnloadPlugins(play, c);
+    }
+    if (IsSetUpOp(c.op)) {
+        SetUp(play, c);
+        return 0;
+    }
     switch (c.op) {
     case Op::Plugin:
         break; // loaded at the first run
     case Op::File:
         return WriteGameFile(play, c);
-    case Op::Fps:
-    case Op::Boot:
-    case Op::Player:
-    case Op::AtPoint:
-    case Op::AtCoords:
-    case Op::Cash:
-    case Op::Health:
-    case Op::MaxHealth:
-    case Op::Wanted:
-    case Op::Vehicle:
-    case Op::Dead:
-    case Op::Arrested:
-    case Op::GameState:
-    case Op::Fade:
-    case Op::PedDoing:
-    case Op::Clock:
-    case Op::Date:
-    case Op::Assets:
-    case Op::Repeat:
-    case Op::GameVersion:
-    case Op::Resolution:
-    case Op::SafeZone:
-    case Op::Language:
-        SetUp(play, c);
-        break;
-    case Op::Scripts:
-        if (c.word == "unload") {
-            return UnloadPlugins(play, c);
-        }
-        SetUp(play, c);
-        break;
     case Op::UserFolder:
         play.game.SetUserFolderVariable(c.flag);
         SetUserFolderVariable(play.gameDirectory, c.flag);
@@ -109,12 +86,16 @@ int Perform(Play& play, const Command& c) {
     case Op::Picture:
     case Op::Map:
         return WritePicture(play, c);
+    case Op::Highlight:
+        return HighlightLine(play, c);
     case Op::Invariants:
         if (c.flag && !play.invariants) {
             play.invariants = std::make_unique<InvariantChecker>(play.game);
         } else if (!c.flag) {
             play.invariants.reset();
         }
+        break;
+    default: // the set-up commands, above
         break;
     }
     return 0;

@@ -1,5 +1,5 @@
-// What the invariant checker holds the plug-ins to, shared by its files: Larderwick's items with
-// their prices and caps, the longest waits, the blip counts, and the hashes of the natives it
+// What the invariant checker holds the plug-ins to, shared by its files: Larderwick's items
+// (larderwick_items.h), the longest waits, the blip counts, and the hashes of the natives it
 // watches.
 #pragma once
 
@@ -7,22 +7,12 @@
 #include <string>
 
 #include "native_table.h"
+#include "scenario/letters.h"
+#include "soak/larderwick_items.h"
+#include "scenario/trigger_points.h"
 #include "scenario/whole_file.h"
 
 namespace invariant_rules {
-
-// What Larderwick sells, by item in the order of the inventory menu's lines.
-struct ItemRule {
-    const char* section;
-    int price;
-    int units;
-    int cap;          // a count this high refuses a purchase
-    int healthChange; // when one is eaten; the beer makes drunk instead
-};
-const ItemRule Items[6] = {
-    {"PnQ", 1, 1, 10, 10}, {"Ego", 2, 1, 10, 20}, {"Met", 4, 1, 10, 15},
-    {"Eco", 5, 1, 10, 30}, {"Pis", 5, 1, 10, 0},  {"Smo", 7, 5, 6, -3},
-};
 
 // The longest each plug-in goes without calling the game: Larderwick loading a drunk character
 // (5000 ms); Supperwell's fade back in and rest after a meal or a night, straight into the rest
@@ -35,24 +25,15 @@ constexpr std::uint32_t LongestWaitMs[2] = {5000, 8000};
 // latest press, three (the press, then a stale bit of the other key).
 constexpr std::uint32_t HoldPassMs = 5000;
 constexpr std::uint32_t PassSlackMs = 250; // waits end on whole frames
-constexpr int LarderwickBlips = 19;
-constexpr int SupperwellBlips = 16;
+// All of a plug-in's blips: one per place of the places' table it marks.
+inline const int LarderwickBlips = BlipsOf("Larderwick");
+inline const int SupperwellBlips = BlipsOf("Supperwell");
 constexpr int VkReturn = 0x0D, VkNumpad5 = 0x65; // Larderwick's select keys unless [Keys] says
 
 // The natives watched, by their hashes in the one native table.
 #define LW_WATCHED_HASH(name, hash, ...) constexpr std::uint64_t Hash_##name = hash;
 LW_NATIVE_TABLE(LW_WATCHED_HASH)
 #undef LW_WATCHED_HASH
-
-// A file or section name as Windows compares it: ASCII letters in either case.
-inline std::string LowerCaseName(std::string name) {
-    for (char& c : name) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return name;
-}
 
 inline std::string ReadWhole(const std::string& path) {
     std::string text;

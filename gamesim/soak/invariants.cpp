@@ -51,10 +51,10 @@ void InvariantChecker::PluginsLoaded() {
     TakeFileSnapshot();
     // The counts Larderwick starts with: the file it reads them from, found as Windows finds it.
     const std::string startingFile = StartingSaveFile(game_.GameDirectory());
-    const std::string& text = fileTexts_[LowerCaseName(startingFile)];
+    const std::string& text = fileTexts_[LowerLetters(startingFile)];
     const bool gameFolderFile = startingFile.find('/') == std::string::npos;
-    for (int item = 0; item < 6; ++item) {
-        for (int c = 0; c < 3; ++c) {
+    for (int item = 0; item < ItemCount; ++item) {
+        for (int c = 0; c < CharacterCount; ++c) {
             counts_[c][item] =
                 StartingCount(text, Items[item].section, Characters[c].title, gameFolderFile);
         }
@@ -130,11 +130,17 @@ InvariantChecker::Menu InvariantChecker::LarderwickMenu(int* highlighted) const 
         *highlighted = view.highlighted;
     }
     // The 24/7's title is its name in every language; the others are told by their lines,
-    // whatever the language of their titles: two at a Liquor Store, all six in the inventory.
+    // whatever the language of their titles: one per item a Liquor Store sells, one per item in
+    // the inventory.
     if (*title == "24/7") {
         return Menu::Shop247;
     }
-    return lines == 2 ? Menu::ShopLiquor : lines == 6 ? Menu::Snacks : Menu::None;
+    constexpr std::size_t LiquorLines = ShopLines(Shop::Liquor);
+    static_assert(LiquorLines != ItemCount,
+                  "the Liquor Store's menu is told from the inventory by its lines");
+    return lines == LiquorLines                           ? Menu::ShopLiquor
+           : lines == static_cast<std::size_t>(ItemCount) ? Menu::Snacks
+                                                          : Menu::None;
 }
 
 void InvariantChecker::ObserveCall(const NativeCall& call) {

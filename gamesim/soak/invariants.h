@@ -8,7 +8,8 @@
 //     the character in control on the ped the menu opened on, never from an empty count, and
 //     brings its effect (health, or drunkenness from a beer); the inventory menu shows the
 //     counts the character holds;
-//   - every save writes all 18 counts, and the file it wrote (found as Windows finds it, in any
+//   - every save writes all the counts (every item for every character), and the file it wrote
+//   (found as Windows finds it, in any
 //     case) reads back to the stored counts with every other key as it was;
 //   - Supperwell charges the character in control (for another model, the last one it saw)
 //     only at a place of the kind whose price it charges, on foot and not wanted, and each
@@ -38,6 +39,7 @@
 #include <string>
 
 #include "scenario/reader.h"
+#include "soak/larderwick_items.h"
 
 class Game;
 struct GameClock;
@@ -113,7 +115,7 @@ class InvariantChecker {
     int larderwick_ = -1;
     int supperwell_ = -1;
     bool countsKnown_ = false;
-    long long counts_[3][6] = {};
+    long long counts_[CharacterCount][invariant_rules::ItemCount] = {};
     Menu menu_ = Menu::None;           // Larderwick's menu in the last completed frame
     int menuOwner_ = -1;               // the character in control when that menu opened
     int menuPed_ = 0;                  // and the ped

@@ -70,8 +70,9 @@ void InvariantChecker::CashWritten(int plugin, int character, long long before, 
         Break(who + " fell by " + std::to_string(price) + " with no shop menu open");
         return;
     }
-    const int item = menu == Menu::Shop247 ? line : line + 4;
-    if (line < 0 || item > 5 || (menu == Menu::ShopLiquor && line > 1)) {
+    const int item =
+        ItemOfShopLine(menu == Menu::Shop247 ? Shop::TwentyFourSeven : Shop::Liquor, line);
+    if (item < 0) {
         Break(who + " fell with no item highlighted in the shop menu");
         return;
     }
@@ -100,7 +101,7 @@ void InvariantChecker::CashWritten(int plugin, int character, long long before, 
 void InvariantChecker::Consumed(int line, int ped) {
     consuming_ = true;
     CheckNotBusy("an item was eaten", true, false);
-    if (line < 0 || line > 5) {
+    if (line < 0 || line >= ItemCount) {
         Break("Larderwick consumed with no line highlighted");
         return;
     }
@@ -178,7 +179,7 @@ void InvariantChecker::CheckShownCounts() {
     if (menuOwner_ < 0 || !MenuOf(game_.world.lastFrame, larderwick_, &view)) {
         return;
     }
-    for (std::size_t line = 0; line < view.lines.size() && line < 6; ++line) {
+    for (std::size_t line = 0; line < view.lines.size() && line < ItemCount; ++line) {
         const long long held = counts_[menuOwner_][line];
         long long shown = 0;
         if (!ShownCount(view.lines[line], &shown) || shown != held) {

@@ -1,6 +1,7 @@
-// The invariant checker's saved files: every save writes all 18 counts, and the file it wrote,
-// found as Windows finds it (in any case), reads back to the stored counts with every other key
-// (the options, unknown sections and keys) holding the value it held before. The file followed is
+// The invariant checker's saved files: every save writes all the counts (every item for every
+// character), and the file it wrote, found as Windows finds it (in any case), reads back to the
+// stored counts with every other key (the options, unknown sections and keys) holding the value
+// it held before. The file followed is
 // the one the game hears written, so a save into another file is checked the same way.
 #include <filesystem>
 #include <map>
@@ -20,15 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One save is the 18 counts: six sections of three characters.
-constexpr std::uint64_t CountsPerSave = 18;
-
 int WrappedCount(long long count) {
     return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(count)));
 }
 
 bool EndsWithIni(const std::string& name) {
-    return name.size() > 4 && LowerCaseName(name.substr(name.size() - 4)) == ".ini";
+    return name.size() > 4 && LowerLetters(name.substr(name.size() - 4)) == ".ini";
 }
 
 // Every key a profile read can reach, by section and key in lower case, with its value: only the
@@ -42,7 +40,7 @@ KeyValues ReadableKeys(const std::string& text) {
     for (std::size_t at = 0; at < text.size();) {
         const ProfileLine line = ParseProfileLine(text, at);
         const std::string name =
-            LowerCaseName(text.substr(line.nameBegin, line.nameEnd - line.nameBegin));
+            LowerLetters(text.substr(line.nameBegin, line.nameEnd - line.nameBegin));
         if (line.kind == ProfileLine::Section) {
             section = name;
             reachable = !sectionsSeen[section];
@@ -61,11 +59,11 @@ KeyValues ReadableKeys(const std::string& text) {
 
 bool IsCountKey(const std::pair<std::string, std::string>& key) {
     for (const ItemRule& item : Items) {
-        if (key.first != LowerCaseName(item.section)) {
+        if (key.first != LowerLetters(item.section)) {
             continue;
         }
         for (const CharacterNames& character : Characters) {
-            if (key.second == LowerCaseName(character.title)) {
+            if (key.second == LowerLetters(character.title)) {
                 return true;
             }
         }
@@ -90,7 +88,7 @@ void InvariantChecker::TakeFileSnapshot() {
          entry.increment(error)) {
         const std::string name = entry->path().lexically_relative(root).generic_string();
         if (entry->is_regular_file(error) && EndsWithIni(name)) {
-            fileTexts_[LowerCaseName(name)] = ReadWhole(entry->path().string());
+            fileTexts_[LowerLetters(name)] = ReadWhole(entry->path().string());
         }
     }
 }
@@ -101,7 +99,7 @@ void InvariantChecker::FileCommand(const Command& command) {
     for (const std::string& line : command.body) {
         text += line + "\r\n";
     }
-    fileTexts_[LowerCaseName(command.word)] = text;
+    fileTexts_[LowerLetters(command.word)] = text;
 }
 
 void InvariantChecker::CheckSaves() {
@@ -110,7 +108,7 @@ void InvariantChecker::CheckSaves() {
         return;
     }
     fileWrites_ = game_.FileWrites();
-    // The 18 writes of a save run without a pause, so they all land in one frame.
+    // The writes of a save run without a pause, so they all land in one frame.
     if (writes % CountsPerSave != 0) {
         Break("a save wrote " + std::to_string(writes) + " keys, not the " +
               std::to_string(CountsPerSave) + " counts");
@@ -119,7 +117,7 @@ void InvariantChecker::CheckSaves() {
 }
 
 void InvariantChecker::CheckSavedFile(const std::string& name) {
-    std::string& before = fileTexts_[LowerCaseName(name)];
+    std::string& before = fileTexts_[LowerLetters(name)];
     const std::string text = ReadWhole(game_.GameDirectory() + "/" + name);
     ++tally_.savesChecked;
     const KeyValues was = ReadableKeys(before);
@@ -135,8 +133,8 @@ void InvariantChecker::CheckSavedFile(const std::string& name) {
             return;
         }
     }
-    for (int item = 0; item < 6; ++item) {
-        for (int c = 0; c < 3; ++c) {
+    for (int item = 0; item < ItemCount; ++item) {
+        for (int c = 0; c < CharacterCount; ++c) {
             const int saved = ProfileReadInt(text, Items[item].section, Characters[c].title, 0);
             if (saved != WrappedCount(counts_[c][item])) {
                 Break(std::string("the saved ") + name + " has " + Items[item].section + " " +

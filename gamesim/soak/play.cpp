@@ -3,6 +3,7 @@
 // is busy with, cash, clock, assets and the settings file made read-only), drawn the same for a
 // seed on every platform.
 #include "scenario/characters.h"
+#include "soak/larderwick_items.h"
 #include "soak/session.h"
 
 namespace soak_internal {
@@ -12,11 +13,8 @@ namespace {
 const char* const OtherModels[] = {"a_c_chop", "mp_m_freemode_01"};
 const char* const MenuKeys[] = {"NUMPAD5", "NUMPAD0", "NUMPAD8", "NUMPAD2", "RETURN",
                                 "BACK",    "ALT",     "LEFT",    "RIGHT"};
-struct PlaceKind {
-    const char* name;
-    int count;
-};
-const PlaceKind Places[] = {{"store", 19}, {"restaurant", 9}, {"fridge", 6}, {"motel", 7}};
+// The places' kinds by their index in PlaceKinds: the stores first, then the served places.
+constexpr int StoreKind = 0;
 // What the game can be busy with: the command that starts it and the one that ends it. The
 // game's own states first, then a mission, then what the ped does.
 const char* const BusyStates[][2] = {
@@ -37,7 +35,6 @@ constexpr int FirstPedRow = 7;
 
 // below zero. Sometimes another menu key or the short caption layout.
 void SoakSession::StartingFile() {
-    static const char* const Sections[] = {"PnQ", "Ego", "Met", "Eco", "Pis", "Smo"};
     std::string text = "file Larderwick.ini\n";
     if (random_.Chance(30)) {
         static const char* const keys[][2] = {{"77", "M"}, {"74", "J"}, {"107", "107"}};
@@ -55,8 +52,8 @@ void SoakSession::StartingFile() {
     } else if (random_.Chance(30)) {
         RebindKeys(text);
     }
-    for (const char* section : Sections) {
-        text += std::string("[") + section + "]\n";
+    for (const invariant_rules::ItemRule& item : invariant_rules::Items) {
+        text += std::string("[") + item.section + "]\n";
         for (const CharacterNames& character : Characters) {
             // Often at or just under the cap, which plain chance rarely reaches by buying.
             long long count = random_.Chance(35) ? random_.Between(9, 10) : random_.Between(0, 10);
@@ -70,9 +67,9 @@ void SoakSession::StartingFile() {
 }
 
 void SoakSession::AtPlace() {
-    const PlaceKind& kind = random_.Pick(Places);
-    std::string line =
-        std::string("at ") + kind.name + " " + std::to_string(random_.Between(1, kind.count));
+    const char* kind = PlaceKinds[random_.Between(0, PlaceKindCount - 1)];
+    std::string line = std::string("at ") + kind + " " +
+                       std::to_string(random_.Between(1, TriggerPointCount(kind)));
     const int roll = static_cast<int>(random_.Between(1, 10));
     if (roll > 5) {
         // Near the point, on either side of every range there is (0.6 m to 3 m).
@@ -149,7 +146,9 @@ void SoakSession::CloseMenu() {
 }
 
 void SoakSession::ShopVisit() {
-    Say(std::string("at store ") + std::to_string(NextOf(0, 19)));
+    const char* store = PlaceKinds[StoreKind];
+    Say(std::string("at ") + store + " " +
+        std::to_string(NextOf(StoreKind, TriggerPointCount(store))));
     Run(random_.Between(1, 3));
     Tap(interactKey_);
     Run(random_.Between(9, 20));
@@ -167,10 +166,9 @@ void SoakSession::ShopVisit() {
 // A restaurant, a fridge or a motel, and E when there; now and then a mission or a cutscene
 // starts during the fade that follows.
 void SoakSession::PlaceVisit() {
-    static const PlaceKind served[] = {{"restaurant", 9}, {"fridge", 6}, {"motel", 7}};
-    const int which = static_cast<int>(random_.Between(0, 2));
-    const PlaceKind& kind = served[which];
-    Say(std::string("at ") + kind.name + " " + std::to_string(NextOf(1 + which, kind.count)));
+    const int which = StoreKind + 1 + static_cast<int>(random_.Between(0, PlaceKindCount - 2));
+    const char* kind = PlaceKinds[which];
+    Say(std::string("at ") + kind + " " + std::to_string(NextOf(which, TriggerPointCount(kind))));
     Run(random_.Between(1, 30));
     // Sometimes E comes while the game is busy, often on a mission.
     const char* end = nullptr;

@@ -11,6 +11,7 @@
 #include "game.h"
 #include "scenario/reader.h"
 #include "scenario/runner.h"
+#include "scenario/trigger_points.h"
 #include "soak/run.h"
 
 namespace soak_internal {
@@ -101,7 +102,7 @@ class SoakSession {
     std::string interactKey_ = "E";     // shops at a store, buys at a place
     std::string selectKey_ = "NUMPAD5"; // the menu's first select key
     std::string model_ = "michael";     // the latest player model
-    int visits_[4] = {};                // the last store, restaurant, fridge, motel in turn
+    int visits_[PlaceKindCount] = {};   // the last of each kind of place, in turn
     struct HeldKey {
         std::string key;
         std::uint64_t upAt;

@@ -2,23 +2,24 @@
 // drunkenness, built under that name into a folder of its own with FaultySupperwell. Each
 // number key commits one fault, so a scenario can hold the invariant checker to catching it:
 //   1: a save of one key, MenuButton, and none of the counts;
-//   2: a save of the 18 counts' number of keys with one of them the ScreenType option;
+//   2: a save of as many keys as a save has counts, the last of them the ScreenType option;
 //   3: the drunk effects put on the player, who drank no beer.
 #include "host.h"
 #include "keys.h"
 #include "natives.h"
+#include "soak/larderwick_items.h"
 
 static const char* const File = ".\\Larderwick.ini";
 
+// The counts' keys as the invariant checker knows them, so the number of writes is a save's.
 static void SaveOneOptionInPlaceOfACount() {
-    static const char* const Sections[] = {"PnQ", "Ego", "Eco", "Met", "Smo", "Pis"};
-    static const char* const Characters[] = {"Michael", "Franklin", "Trevor"};
-    for (const char* section : Sections) {
-        for (const char* character : Characters) {
-            if (section[0] == 'P' && section[1] == 'i' && character[0] == 'T') {
+    int written = 0;
+    for (const invariant_rules::ItemRule& item : invariant_rules::Items) {
+        for (const CharacterNames& character : Characters) {
+            if (++written == invariant_rules::CountsPerSave) {
                 WritePrivateProfileStringA("Options", "ScreenType", "2", File);
             } else {
-                WritePrivateProfileStringA(section, character, "0", File);
+                WritePrivateProfileStringA(item.section, character.title, "0", File);
             }
         }
     }

@@ -45,6 +45,14 @@ struct WaitCase {
     std::vector<std::uint32_t> expected; // ticks at which the script ran (boot 0, 60 fps)
 };
 
+// The case's name in `ctest -N` and in a failure, rather than its bytes.
+std::string WaitName(const WaitCase& c) {
+    return "Wait" + std::to_string(c.waitMs) + "ms";
+}
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << WaitName(c);
+}
+
 class ScriptWaitTest : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(ScriptWaitTest, ScriptResumesAtFirstFrameThatLongAfter) {
@@ -62,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Waits, ScriptWaitTest,
                          ::testing::Values(WaitCase{0, {0, 16, 33, 50, 66, 83, 100}},
                                            WaitCase{16, {0, 16, 33, 50, 66, 83, 100}},
                                            WaitCase{17, {0, 33, 50, 83, 100}},
-                                           WaitCase{50, {0, 50, 100}}));
+                                           WaitCase{50, {0, 50, 100}}),
+                         [](const ::testing::TestParamInfo<WaitCase>& info) {
+                             return WaitName(info.param);
+                         });
 
 void ReturningScript() {}
 

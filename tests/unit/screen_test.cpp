@@ -271,6 +271,14 @@ struct ScreenCase {
     float widthScale; // (16/9) / aspect
 };
 
+// The case's name in `ctest -N` and in a failure, rather than its bytes.
+std::string ScreenName(const ScreenCase& c) {
+    return std::to_string(c.width) + "x" + std::to_string(c.height);
+}
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << ScreenName(c);
+}
+
 class MenuOnScreen : public ::testing::TestWithParam<ScreenCase> {};
 
 // The title keeps its 16:9 shape: 270 pixels of the 1280-wide canvas the game reports, times the
@@ -334,7 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, MenuOnScreen,
     ::testing::Values(ScreenCase{1920, 1080, 1.0f}, ScreenCase{1024, 768, 4.0f / 3.0f},
                       ScreenCase{1680, 1050, (16.0f / 9.0f) / 1.6f}, ScreenCase{2560, 1080, 0.75f},
-                      ScreenCase{5120, 1440, 0.5f}, ScreenCase{5760, 1080, 1.0f / 3.0f}));
+                      ScreenCase{5120, 1440, 0.5f}, ScreenCase{5760, 1080, 1.0f / 3.0f}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) { return ScreenName(info.param); });
 
 // Indented far to the right, so that the longer caption runs past the screen's edge.
 void DrawShortAndLongCaptions() {
@@ -355,9 +364,14 @@ TEST(MenuLine, CaptionOnTwoLinesGetsABackgroundOneLineHigher) {
 }
 
 struct StyleCase {
+    const char* name;
     bool highlighted, title;
     Colour text, background;
 };
+
+void PrintTo(const StyleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MenuLineStyleTest : public ::testing::TestWithParam<StyleCase> {};
 
@@ -383,10 +397,12 @@ TEST_P(MenuLineStyleTest, ColoursOfEachStyle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, MenuLineStyleTest,
-    ::testing::Values(StyleCase{false, false, {255, 255, 255, 255}, {0, 0, 0, 255}},
-                      StyleCase{true, false, {0, 0, 0, 255}, {255, 255, 255, 255}},
-                      StyleCase{false, true, {255, 255, 255, 255}, {204, 0, 0, 255}},
+    ::testing::Values(StyleCase{"Plain", false, false, {255, 255, 255, 255}, {0, 0, 0, 255}},
+                      StyleCase{"Highlighted", true, false, {0, 0, 0, 255}, {255, 255, 255, 255}},
+                      StyleCase{"Title", false, true, {255, 255, 255, 255}, {204, 0, 0, 255}},
                       // both flags: the title style in full
-                      StyleCase{true, true, {255, 255, 255, 255}, {204, 0, 0, 255}}));
+                      StyleCase{
+                          "HighlightedTitle", true, true, {255, 255, 255, 255}, {204, 0, 0, 255}}),
+    [](const ::testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -38,6 +38,11 @@ std::string ReadWhole(const fs::path& path) {
     return text.str();
 }
 
+// The case's name in `ctest -N` and in a failure, rather than its bytes.
+void PrintTo(const CheckCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SettingsCheckTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(SettingsCheckTest, LogsEachMistakeByLine) {

@@ -247,12 +247,19 @@ test("page at 1280x800, read at a glance: every place grouped and the map's lege
       };
     });
     assert.equal(seen.sideways, false, "no sideways scrolling");
-    const numbers = (kind, from, to) => Array.from({ length: to - from + 1 }, (_, i) => `${kind} ${from + i}`);
-    assert.deepEqual(seen.groups, [
-      ["24/7 stores", numbers("store", 1, 14)], ["Liquor Stores", numbers("store", 15, 19)],
-      ["Restaurants", numbers("restaurant", 1, 9)], ["Fridges (at home)", numbers("fridge", 1, 6)],
-      ["Motels", numbers("motel", 1, 7)]]);
-    assert.equal(seen.placesInView, 41, "every place is in view");
+    // Every place the server lists, in its order, each in the group of its name: the groups
+    // follow gamesim's table of places, whatever it holds.
+    const places = await page.evaluate(async () => (await fetch("/api/places")).json());
+    const groupTitles = { "24/7": "24/7 stores", "Liquor Store": "Liquor Stores", restaurant: "Restaurants",
+                          fridge: "Fridges (at home)", motel: "Motels" };
+    const groups = [];
+    for (const place of places) {
+      if (groups.length === 0 || groups.at(-1)[0] !== groupTitles[place.name]) groups.push([groupTitles[place.name], []]);
+      groups.at(-1)[1].push(`${place.kind} ${place.number}`);
+    }
+    assert.equal(groups.length, 5, "the five groups");
+    assert.deepEqual(seen.groups, groups);
+    assert.equal(seen.placesInView, places.length, "every place is in view");
     assert.equal(seen.legend.length, 6, `the legend is in view: ${seen.legend}`);
     assert.ok(seen.legend.some((l) => l.includes("24/7 or Liquor Store")));
     assert.deepEqual(Object.keys(seen.status), ["Player", "Cash", "Clock", "Blips", "Screen", "Controls"]);

@@ -52,6 +52,85 @@ TEST(ExpectationPaths, FindValues) {
     }
 }
 
+// A file's section is its lines as written, found as Windows finds one: the first of its name,
+// in any case, blanks around the name ignored; null when the file or the section is missing.
+TEST(ExpectationPaths, FileSections) {
+    const Json state = Json::parse(R"({
+      "files": { "Larderwick.ini": "; top\r\n[PnQ]\r\nMichael=3\r\n\r\n[ Ego ]\r\nTrevor=1\r\n[pnq]\r\nMichael=9\r\n[Empty]\r\n[a.b]\r\nk=v\r\n[Last]\r\nk=end",
+                 "Unix.ini": "[S]\nk=1\n[T]\n" },
+      "screen": { "status": "[S]" }
+    })");
+    const struct {
+        const char* path;
+        Json value;
+    } cases[] = {
+        {"files.Larderwick.ini.[PnQ]", "Michael=3\r\n\r\n"},
+        {"files.Larderwick.ini.[PNQ]", "Michael=3\r\n\r\n"}, // the first in any case
+        {"files.Larderwick.ini.[Ego]", "Trevor=1\r\n"},
+        {"files.Larderwick.ini.[Empty]", ""},
+        {"files.Larderwick.ini.[a.b]", "k=v\r\n"},
+        {"files.Larderwick.ini.[Last]", "k=end"},
+        {"files.Larderwick.ini.[Met]", nullptr},
+        {"files.Unix.ini.[S]", "k=1\n"},
+        {"files.Supperwell.ini.[PnQ]", nullptr}, // no such file
+    };
+    for (const auto& c : cases) {
+        Json value;
+        std::string why;
+        EXPECT_TRUE(LookUpPath(state, c.path, &value, &why)) << c.path << ": " << why;
+        EXPECT_EQ(value, c.value) << c.path;
+    }
+    Json value;
+    std::string why;
+    EXPECT_FALSE(LookUpPath(state, "screen.status.[S]", &value, &why)) << "a text not a file's";
+    EXPECT_FALSE(LookUpPath(state, "files.Unix.ini.[S].k", &value, &why)) << "nothing past it";
+}
+
+// An element found by what it holds rather than by its place in the list: the first whose KEY
+// is VALUE, written as a scenario writes values, the value running to the closing brace; null
+// when there is none.
+TEST(ExpectationPaths, ElementsByWhatTheyHold) {
+    const Json state = Json::parse(R"({
+      "texts": [ { "text": "Press E to shop.", "y": 0.95 }, { "text": "Snacks saved.", "y": 0.9 },
+                 { "text": "Snacks saved.", "y": 0.5 }, { "text": "7", "y": 0.1 } ],
+      "blips": [ { "sprite": 52, "x": -1182.93, "on": true }, { "sprite": 93, "x": 2, "on": false } ],
+      "player": { "x": 1 }
+    })");
+    const struct {
+        const char* path;
+        Json value;
+    } cases[] = {
+        {"texts.{text=Snacks saved.}.y", 0.9}, // the first of two, a dot in the value
+        {"texts.{text=Press E to shop.}", Json::parse(R"({"text":"Press E to shop.","y":0.95})")},
+        {"texts.{text=7}.y", 0.1}, // a text, not a number
+        {"blips.{sprite=93}.x", 2},
+        {"blips.{x=-1182.93}.sprite", 52},
+        {"blips.{x=2.0}.sprite", 93}, // numbers by value
+        {"blips.{on=false}.sprite", 93},
+        {"texts.{text=Snacks}", nullptr}, // none such: null
+        {"blips.{colour=1}", nullptr},
+    };
+    for (const auto& c : cases) {
+        Json value;
+        std::string why;
+        EXPECT_TRUE(LookUpPath(state, c.path, &value, &why)) << c.path << ": " << why;
+        EXPECT_EQ(value, c.value) << c.path;
+    }
+    const struct {
+        const char* path;
+        const char* why;
+    } nowhere[] = {
+        {"texts.{text=Snacks}.y", "texts.{text=Snacks} is null, which has no \"y\""},
+        {"player.{x=1}", "player has no"}, // an object's keys are found by name
+    };
+    for (const auto& c : nowhere) {
+        Json value;
+        std::string why;
+        EXPECT_FALSE(LookUpPath(state, c.path, &value, &why)) << c.path;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.path << ": " << why;
+    }
+}
+
 TEST(ExpectationPaths, PathsLeadingNowhereSayWhere) {
     const struct {
         const char* path;
