@@ -4,7 +4,6 @@
 #include "game.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -145,8 +144,8 @@ void Game::AdvanceClock(std::uint32_t ms) {
     while (c.month >= 0 && c.month <= 11 && c.day > DaysInMonth(c.year, c.month)) {
         c.day -= DaysInMonth(c.year, c.month);
         if (++c.month > 11) {
-            if (c.year == std::numeric_limits<int>::max()) {
-                // The clock's year would overflow: it stays on the last day it can hold.
+            if (c.year >= LastClockYear) {
+                // Past the last year the clock shows: it stays on the last day it can show.
                 c.month = 11;
                 c.day = 31;
                 Fault("the game's clock ran past the last day of the year " +

@@ -152,6 +152,10 @@ struct PlayerState {
     float shakeAmplitude = 0;
 };
 
+// The years the game's clock shows (four digits): a date set outside them is a fault, and the
+// clock stops on the last day of the last one.
+constexpr int FirstClockYear = 1, LastClockYear = 9999;
+
 // Game clock. `month` is zero-based as the natives see it; the state JSON shows it 1-based.
 struct GameClock {
     int year = 2013, month = 8, day = 17;
