@@ -49,7 +49,8 @@ void InvariantChecker::CheckControlGivenBack() {
 }
 
 // A refusal shows no prompt: no text of a place (its offer, or why it cannot serve) is on screen
-// while what it offers would be refused. The fridge's stands during a mission; the stores' also
+// while what it offers would be refused, but for the frame in which a later script took the
+// control. The fridge's stands during a mission; the stores' also
 // while the ped is busy. Supperwell's text left standing in a vehicle, where E does nothing, is
 // no prompt.
 void InvariantChecker::CheckOffers() {
@@ -62,7 +63,12 @@ void InvariantChecker::CheckOffers() {
         }
         const bool fridge = text->find("fridge") != std::string::npos;
         const std::string reason = BusyReason(supperwell, supperwell && !fridge);
-        if (!reason.empty()) {
+        // A plug-in that runs later in the frame taking the control (a night's fade) leaves the
+        // other's prompt drawn before it for that one frame, which no player sees.
+        const bool takenAfterDrawn = !game_.world.player.control &&
+                                     controlTakenFrame_ == game_.Frame() &&
+                                     controlTakenBy_ > plugin;
+        if (!reason.empty() && !takenAfterDrawn) {
             Break("\"" + *text + "\" is on screen with " + reason);
         }
     }
