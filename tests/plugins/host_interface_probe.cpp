@@ -7,6 +7,7 @@
 //   7  1 when the ped pool's one handle is PLAYER_PED_ID's answer
 //   8  the sum of the bytes behind the player's handle, plus one (1: all zeros)
 //   9  the texture id createTexture gave    10 getGameVersion's answer
+//  11  the player's health, through a native that takes an argument
 #include "host.h"
 #include "natives.h"
 
@@ -40,6 +41,7 @@ void ProbeMain() {
         *getGlobalPtr(3) = static_cast<std::uint64_t>(peds);
         const Ped player = PLAYER_PED_ID();
         *getGlobalPtr(7) = peds == 1 && handles[0] == player ? 1 : 0;
+        *getGlobalPtr(11) = static_cast<std::uint64_t>(GET_ENTITY_HEALTH(player));
         *getGlobalPtr(4) = static_cast<std::uint64_t>(Count(worldGetAllObjects, handles));
         *getGlobalPtr(5) = static_cast<std::uint64_t>(Count(worldGetAllVehicles, handles));
         *getGlobalPtr(6) = static_cast<std::uint64_t>(Count(worldGetAllPickups, handles));
