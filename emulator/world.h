@@ -201,8 +201,12 @@ enum class PedActivity {
     Cover,
     Combat,
     Shooting,
-    Parachuting,
-    Melee // a swing or the lock-on stance, with no fight the game counts as combat
+    Parachuting, // the chute open
+    Melee,       // a swing or the lock-on stance, with no fight the game counts as combat
+    FreeFall,    // falling with the chute on the back, not yet pulled
+    Opening,     // the chute opening
+    LeftChute,   // falling after leaving the chute
+    ChuteOnBack  // standing or walking with a chute still worn, on the ground
 };
 
 // What the game itself is busy with, as a scenario sets it (natives_game_states.cpp answers).

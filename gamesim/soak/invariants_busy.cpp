@@ -7,21 +7,26 @@
 #include "soak/invariants.h"
 #include "world.h"
 
+// Whatever the ped does stops eating and time skips, but for standing with a chute worn.
+static bool PedBusy(PedActivity activity) {
+    return activity != PedActivity::None && activity != PedActivity::ChuteOnBack;
+}
+
 // Why the game is busy for what is starting now ("" when it is not): `ped` for what the ped's
 // doing stops too, `mission` for what a mission stops too.
 std::string InvariantChecker::BusyReason(bool ped, bool mission) const {
     const World& w = game_.world;
     const GameStates& s = w.states;
-    const char* reason = s.pauseMenu                              ? "the pause menu up"
-                         : s.cutscene                             ? "a cutscene playing"
-                         : s.switching                            ? "a character switch running"
-                         : s.phone                                ? "the phone out"
-                         : !w.player.control                      ? "the player's control off"
-                         : s.loading                              ? "a loading screen up"
-                         : w.fade != Fade::In                     ? "the screen not faded in"
-                         : ped && s.activity != PedActivity::None ? "the ped busy"
-                         : mission && s.mission                   ? "a mission running"
-                                                                  : "";
+    const char* reason = s.pauseMenu                  ? "the pause menu up"
+                         : s.cutscene                 ? "a cutscene playing"
+                         : s.switching                ? "a character switch running"
+                         : s.phone                    ? "the phone out"
+                         : !w.player.control          ? "the player's control off"
+                         : s.loading                  ? "a loading screen up"
+                         : w.fade != Fade::In         ? "the screen not faded in"
+                         : ped && PedBusy(s.activity) ? "the ped busy"
+                         : mission && s.mission       ? "a mission running"
+                                                      : "";
     return reason;
 }
 

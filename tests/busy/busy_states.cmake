@@ -22,7 +22,11 @@ set(rows
     "ped cover|ped none|ped"
     "ped combat|ped none|ped"
     "ped shooting|ped none|ped"
+    "ped freefall|ped none|ped"
+    "ped opening|ped none|ped"
     "ped parachuting|ped none|ped"
+    "ped leftchute|ped none|ped"
+    "ped chuteonback|ped none|none"
     "ped melee|ped none|ped"
     "mission on|mission off|mission"
     "mission off|mission off|none")
