@@ -19,18 +19,19 @@ bool GameBusy(Player player) {
            GET_NUMBER_OF_THREADS_RUNNING_THE_SCRIPT_WITH_THIS_HASH(PhoneScript) > 0;
 }
 
-bool PedBusy(Ped ped) {
-    if (IS_PED_RAGDOLL(ped) || IS_PED_FALLING(ped) || IS_PED_CLIMBING(ped) ||
-        IS_PED_SWIMMING(ped) || IS_PED_IN_COVER(ped, false) || IS_PED_IN_COMBAT(ped, 0) ||
-        IS_PED_IN_MELEE_COMBAT(ped) || IS_PED_SHOOTING(ped)) {
-        return true;
-    }
+static bool ParachuteOut(Ped ped) {
     // Opening, open, or falling after leaving the chute. "On the back" (0) is also what a player
     // walking about with a chute still worn after a skydive may get: it counts only in free fall
     // or in the air, so the stores stay open to that player.
     const int parachute = GET_PED_PARACHUTE_STATE(ped);
     return parachute > 0 ||
            (parachute == 0 && (IS_PED_IN_PARACHUTE_FREE_FALL(ped) || IS_ENTITY_IN_AIR(ped)));
+}
+
+bool PedBusy(Ped ped) {
+    return IS_PED_RAGDOLL(ped) || IS_PED_FALLING(ped) || IS_PED_CLIMBING(ped) ||
+           IS_PED_SWIMMING(ped) || IS_PED_IN_COVER(ped, false) || IS_PED_IN_COMBAT(ped, 0) ||
+           IS_PED_IN_MELEE_COMBAT(ped) || IS_PED_SHOOTING(ped) || ParachuteOut(ped);
 }
 
 bool OnMission() {
