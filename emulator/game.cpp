@@ -8,8 +8,17 @@
 
 Game* currentGame = nullptr;
 
-Plugin::Plugin() = default;
-Plugin::~Plugin() = default;
+ScriptThread::ScriptThread() = default;
+ScriptThread::~ScriptThread() = default;
+
+bool Plugin::Registered() const {
+    for (const auto& script : scripts) {
+        if (script->main != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
 
 Game::Game() {
     currentGame = this;
@@ -62,48 +71,72 @@ int Game::PluginIndexByName(const std::string& name) const {
 }
 
 static void ScriptEntry(void* argument) {
-    auto* plugin = static_cast<Plugin*>(argument);
-    plugin->scriptMain();
-    plugin->returned = true;
-    currentGame->Fault(plugin->name + ": script main returned");
+    auto* script = static_cast<ScriptThread*>(argument);
+    script->main();
+    script->returned = true;
+    currentGame->Fault(script->plugin->name + ": script main returned");
     while (true) {
         Fibre::Yield();
     }
 }
 
-void Game::RegisterScript(ModuleHandle module, ScriptMainFn main) {
-    Plugin* plugin = nullptr;
+// The plug-in a registration belongs to: the one being loaded, or else the one of that module
+// (a script registering another from its own fibre).
+Plugin* Game::PluginOfModule(ModuleHandle module, const char* caller) {
     if (loading_ >= 0) {
-        plugin = plugins_[static_cast<std::size_t>(loading_)].get();
-    } else {
-        for (auto& p : plugins_) {
-            if (p->module == module) {
-                plugin = p.get();
-            }
+        return plugins_[static_cast<std::size_t>(loading_)].get();
+    }
+    for (auto& p : plugins_) {
+        if (p->module == module) {
+            return p.get();
         }
     }
+    Fault(std::string(caller) + " from a module that is not being loaded");
+    return nullptr;
+}
+
+void Game::AddScript(Plugin* plugin, ScriptMainFn main) {
+    auto script = std::make_unique<ScriptThread>();
+    script->plugin = plugin;
+    script->main = main;
+    script->fibre = std::make_unique<Fibre>(ScriptEntry, script.get());
+    plugin->scripts.push_back(std::move(script));
+}
+
+void Game::RegisterScript(ModuleHandle module, ScriptMainFn main) {
+    Plugin* plugin = PluginOfModule(module, "scriptRegister");
     if (plugin == nullptr) {
-        Fault("scriptRegister from a module that is not being loaded");
         return;
     }
-    if (plugin->scriptMain != nullptr) {
+    if (plugin->Registered()) {
         Fault(plugin->name + ": scriptRegister called twice");
         return;
     }
-    plugin->scriptMain = main;
-    plugin->fibre = std::make_unique<Fibre>(ScriptEntry, plugin);
+    AddScript(plugin, main);
+}
+
+void Game::RegisterAdditionalScript(ModuleHandle module, ScriptMainFn main) {
+    Plugin* plugin = PluginOfModule(module, "scriptRegisterAdditionalThread");
+    if (plugin != nullptr) {
+        AddScript(plugin, main);
+    }
 }
 
 void Game::RestartScripts() {
     for (auto& p : plugins_) {
-        if (p->scriptMain == nullptr || !p->fibre) {
-            continue;
+        for (auto& script : p->scripts) {
+            if (script->main == nullptr) {
+                continue;
+            }
+            script->fibre = std::make_unique<Fibre>(ScriptEntry, script.get());
+            script->started = false;
+            script->waiting = false;
+            script->returned = false;
         }
-        p->fibre = std::make_unique<Fibre>(ScriptEntry, p.get());
-        p->started = false;
-        p->waiting = false;
-        p->returned = false;
     }
+    // The host drops every texture when it reloads the scripts; ids count from 1 again.
+    world.host.textures.clear();
+    world.host.textureDraws.clear();
     Event("ScriptHookV restarts the scripts");
 }
 
@@ -118,12 +151,33 @@ void Game::ClosePauseMenu() {
 
 void Game::UnregisterScript(ScriptMainFn main) {
     for (auto& p : plugins_) {
-        if (p->scriptMain == main) {
-            p->scriptMain = nullptr;
-            return;
+        for (auto& script : p->scripts) {
+            if (script->main == main) {
+                script->main = nullptr;
+                return;
+            }
         }
     }
     Fault("scriptUnregister of a script that is not registered");
+}
+
+void Game::UnregisterModule(ModuleHandle module) {
+    for (auto& p : plugins_) {
+        if (p->module == module && p->Registered()) {
+            for (auto& script : p->scripts) {
+                script->main = nullptr;
+            }
+            return;
+        }
+    }
+    Fault("scriptUnregister of a module with no script registered");
+}
+
+void Game::ForgetPlugin(Plugin& plugin) {
+    for (auto& script : plugin.scripts) {
+        script->main = nullptr;
+    }
+    plugin.keyboardHandlers.clear();
 }
 
 void Game::RegisterKeyboardHandler(KeyboardHandlerFn handler) {
@@ -147,15 +201,15 @@ void Game::UnregisterKeyboardHandler(KeyboardHandlerFn handler) {
 }
 
 void Game::ScriptWait(std::uint32_t ms) {
-    Plugin* plugin = current_;
-    if (plugin == nullptr || !Fibre::OnFibre()) {
+    ScriptThread* script = currentScript_;
+    if (script == nullptr || !Fibre::OnFibre()) {
         Fault("scriptWait called off a script fibre");
         return;
     }
-    plugin->waiting = true;
-    plugin->waitFrame = frame_;
-    plugin->waitStart = now_;
-    plugin->waitMs = ms;
+    script->waiting = true;
+    script->waitFrame = frame_;
+    script->waitStart = now_;
+    script->waitMs = ms;
     Fibre::Yield();
 }
 

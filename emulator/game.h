@@ -21,11 +21,14 @@
 class Fibre;
 struct NativeCall;
 
-struct Plugin {
-    std::string name;
-    ModuleHandle module = nullptr;
-    ScriptMainFn scriptMain = nullptr;
-    std::vector<KeyboardHandlerFn> keyboardHandlers;
+struct Plugin;
+
+// One script of a plug-in on a fibre of its own: the main scriptRegister gave, or one more of
+// scriptRegisterAdditionalThread. An unregistered script keeps its fibre (it may be the one
+// running) but is never resumed again.
+struct ScriptThread {
+    Plugin* plugin = nullptr;
+    ScriptMainFn main = nullptr;
     std::unique_ptr<Fibre> fibre;
     bool started = false;
     bool waiting = false;
@@ -33,8 +36,17 @@ struct Plugin {
     std::uint32_t waitStart = 0; // tick at that call
     std::uint32_t waitMs = 0;
     bool returned = false;
-    Plugin();
-    ~Plugin();
+    ScriptThread();
+    ~ScriptThread();
+};
+
+struct Plugin {
+    std::string name;
+    ModuleHandle module = nullptr;
+    std::vector<std::unique_ptr<ScriptThread>> scripts; // in the order registered
+    std::vector<KeyboardHandlerFn> keyboardHandlers;
+    // Whether any of its scripts is still registered with the host.
+    bool Registered() const;
 };
 
 // One line of the timeline; gamesim prints it with the frame and the game clock.
@@ -149,7 +161,11 @@ class Game {
     void RequestAsset(std::string_view kind, std::string_view name);
     void ScriptWait(std::uint32_t ms);
     void RegisterScript(ModuleHandle module, ScriptMainFn main);
+    void RegisterAdditionalScript(ModuleHandle module, ScriptMainFn main);
     void UnregisterScript(ScriptMainFn main);
+    void UnregisterModule(ModuleHandle module);
+    // Drops every script and keyboard handler a plug-in still has registered.
+    void ForgetPlugin(Plugin& plugin);
     void RegisterKeyboardHandler(KeyboardHandlerFn handler);
     void UnregisterKeyboardHandler(KeyboardHandlerFn handler);
     int NewHandle() { return nextHandle_++; }
@@ -166,7 +182,9 @@ class Game {
         callsWatched_ = trace_.File() != nullptr || callObserver_ || countAllocations_;
         plainCalls_ = current_ != nullptr && !callsWatched_;
     }
-    void ResumeScript(Plugin* plugin, int index);
+    void ResumeScript(ScriptThread* script, int index);
+    Plugin* PluginOfModule(ModuleHandle module, const char* caller);
+    void AddScript(Plugin* plugin, ScriptMainFn main);
     void CountFrameAllocations(const std::uint64_t* before, const std::uint64_t* after);
 
     int fps_ = 60;
@@ -182,6 +200,7 @@ class Game {
     std::vector<std::unique_ptr<Plugin>> plugins_;
     int loading_ = -1;
     Plugin* current_ = nullptr;
+    ScriptThread* currentScript_ = nullptr;
     int currentIndex_ = -1;
     std::function<void(const GameEvent&)> eventSink_;
     TraceWriter trace_;
@@ -228,6 +247,11 @@ class Game {
 
 // The one game the host functions act on.
 extern Game* currentGame;
+
+// host_interface.cpp: the globals a script wrote through getGlobalPtr's pointers since they were
+// last traced, traced now; texture instances whose time is up by `tick` taken off the screen.
+void TraceGlobalWrites();
+void DropShownTextures(std::uint32_t tick);
 
 // A native handler reads its arguments and writes its result here.
 struct NativeCall {

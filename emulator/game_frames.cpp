@@ -4,7 +4,6 @@
 #include "game.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -27,31 +26,40 @@ void Game::RunOneFrame() {
         SetAllocationOwner(AllocationGame);
     }
     RecycleTexts(world);
+    if (!world.host.textureDraws.empty()) {
+        DropShownTextures(tick);
+    }
     world.drawing.rects.clear();
     world.drawing.markers.clear();
     world.drawing.movies.clear();
 
     for (std::size_t i = 0; i < plugins_.size(); ++i) {
-        Plugin* p = plugins_[i].get();
-        if (p->scriptMain == nullptr || p->returned || !p->fibre) {
-            continue;
-        }
         if (pauseStopsScripts_ && world.states.pauseMenu) {
-            continue;
+            break;
         }
-        // scriptWait(0) returns at the next frame, scriptWait(n) at the first frame n ms later.
-        const bool ready =
-            !p->started || !p->waiting || (k > p->waitFrame && tick - p->waitStart >= p->waitMs);
-        if (!ready) {
-            continue;
-        }
-        p->started = true;
-        p->waiting = false;
-        ResumeScript(p, static_cast<int>(i));
-        // The anchoring is the game's for every script: one left set moves the next one's draws.
-        if (world.align.on) {
-            Fault(p->name + " left SET_SCRIPT_GFX_ALIGN set at the end of its turn");
-            world.align = GfxAlign();
+        Plugin* p = plugins_[i].get();
+        for (std::size_t s = 0; s < p->scripts.size(); ++s) {
+            ScriptThread* script = p->scripts[s].get();
+            if (script->main == nullptr || script->returned) {
+                continue;
+            }
+            // scriptWait(0) returns at the next frame, scriptWait(n) at the first frame n ms
+            // later.
+            const bool ready =
+                !script->started || !script->waiting ||
+                (k > script->waitFrame && tick - script->waitStart >= script->waitMs);
+            if (!ready) {
+                continue;
+            }
+            script->started = true;
+            script->waiting = false;
+            ResumeScript(script, static_cast<int>(i));
+            // The anchoring is the game's for every script: one left set moves the next one's
+            // draws.
+            if (world.align.on) {
+                Fault(p->name + " left SET_SCRIPT_GFX_ALIGN set at the end of its turn");
+                world.align = GfxAlign();
+            }
         }
     }
 
@@ -67,18 +75,23 @@ void Game::RunOneFrame() {
     }
 }
 
-void Game::ResumeScript(Plugin* plugin, int index) {
-    current_ = plugin;
+void Game::ResumeScript(ScriptThread* script, int index) {
+    current_ = script->plugin;
+    currentScript_ = script;
     currentIndex_ = index;
     plainCalls_ = !callsWatched_;
     if (countAllocations_) {
         SetAllocationOwner(index);
     }
-    plugin->fibre->Resume();
+    script->fibre->Resume();
+    if (!world.host.globals.empty()) {
+        TraceGlobalWrites();
+    }
     if (countAllocations_) {
         SetAllocationOwner(AllocationGame);
     }
     current_ = nullptr;
+    currentScript_ = nullptr;
     currentIndex_ = -1;
     plainCalls_ = false;
 }
@@ -145,8 +158,8 @@ void Game::AdvanceClock(std::uint32_t ms) {
     while (c.month >= 0 && c.month <= 11 && c.day > DaysInMonth(c.year, c.month)) {
         c.day -= DaysInMonth(c.year, c.month);
         if (++c.month > 11) {
-            if (c.year == std::numeric_limits<int>::max()) {
-                // The clock's year would overflow: it stays on the last day it can hold.
+            if (c.year >= LastClockYear) {
+                // Past the last year the clock shows: it stays on the last day it can show.
                 c.month = 11;
                 c.day = 31;
                 Fault("the game's clock ran past the last day of the year " +

@@ -174,8 +174,16 @@ void scriptRegister(ModuleHandle module, ScriptMainFn scriptMain) {
     currentGame->RegisterScript(module, scriptMain);
 }
 
+void scriptRegisterAdditionalThread(ModuleHandle module, ScriptMainFn scriptMain) {
+    currentGame->RegisterAdditionalScript(module, scriptMain);
+}
+
 void scriptUnregister(ScriptMainFn scriptMain) {
     currentGame->UnregisterScript(scriptMain);
+}
+
+void scriptUnregisterModule(ModuleHandle module) {
+    currentGame->UnregisterModule(module);
 }
 
 void keyboardHandlerRegister(KeyboardHandlerFn handler) {

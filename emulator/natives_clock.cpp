@@ -40,7 +40,7 @@ void Native_SET_CLOCK_TIME(const NativeCall& call) {
 void Native_SET_CLOCK_DATE(const NativeCall& call) {
     const int day = call.Int(0), month = call.Int(1), year = call.Int(2);
     char text[64];
-    if (month < 0 || month > 11 || day < 1) {
+    if (month < 0 || month > 11 || day < 1 || year < FirstClockYear || year > LastClockYear) {
         std::snprintf(text, sizeof text, "day %d, month %d, year %d", day, month, year);
         G().Fault(std::string("SET_CLOCK_DATE out of range: ") + text);
         return;

@@ -10,7 +10,10 @@ namespace {
 constexpr int PauseMenuReady = 15, PauseMenuShuttingDown = 30;
 // The phone's script: while a thread of it runs, the phone is out.
 constexpr std::uint32_t PhoneScriptHash = 0xD30D3AEF; // "cellphone_flashhand"
-constexpr int ParachuteNone = -1, ParachuteOpen = 2;
+// GET_PED_PARACHUTE_STATE's answers: none; on the back (in free fall, or merely worn); opening;
+// open; falling after leaving the chute.
+constexpr int ParachuteNone = -1, ParachuteOnBack = 0, ParachuteOpening = 1, ParachuteOpen = 2,
+              ParachuteLeft = 3;
 
 bool PedDoing(const NativeCall& call, PedActivity activity) {
     return IsPlayerPed(call.Int(0)) && W().states.activity == activity;
@@ -94,7 +97,27 @@ void Native_IS_PED_SHOOTING(const NativeCall& call) {
 }
 
 void Native_GET_PED_PARACHUTE_STATE(const NativeCall& call) {
-    call.ReturnInt(PedDoing(call, PedActivity::Parachuting) ? ParachuteOpen : ParachuteNone);
+    using enum PedActivity;
+    const PedActivity a = W().states.activity;
+    const int state = a == FreeFall || a == ChuteOnBack ? ParachuteOnBack
+                      : a == Opening                    ? ParachuteOpening
+                      : a == Parachuting                ? ParachuteOpen
+                      : a == LeftChute                  ? ParachuteLeft
+                                                        : ParachuteNone;
+    call.ReturnInt(IsPlayerPed(call.Int(0)) ? state : ParachuteNone);
+}
+
+void Native_IS_PED_IN_PARACHUTE_FREE_FALL(const NativeCall& call) {
+    call.ReturnBool(PedDoing(call, PedActivity::FreeFall));
+}
+
+// Off the ground: falling, or anywhere in a skydive but with the chute merely worn on the ground.
+void Native_IS_ENTITY_IN_AIR(const NativeCall& call) {
+    const PedActivity a = W().states.activity;
+    call.ReturnBool(IsPlayerPed(call.Int(0)) &&
+                    (a == PedActivity::Falling || a == PedActivity::FreeFall ||
+                     a == PedActivity::Opening || a == PedActivity::Parachuting ||
+                     a == PedActivity::LeftChute));
 }
 
 // The flags (third argument) say what else goes with the control; only the control is kept.

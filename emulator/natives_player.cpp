@@ -81,8 +81,6 @@ void Native_IS_PED_IN_ANY_VEHICLE(const NativeCall& call) {
     call.ReturnBool(IsPlayerPed(call.Int(0)) && W().player.inVehicle);
 }
 
-constexpr int PlayerVehicleHandle = 7001;
-
 void Native__0x6094AD011A2EA87D(const NativeCall& call) {
     call.ReturnInt(IsPlayerPed(call.Int(0)) && W().player.inVehicle ? PlayerVehicleHandle : 0);
 }

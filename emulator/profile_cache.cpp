@@ -3,6 +3,8 @@
 // game's one thread, so the cache takes no lock.
 #include "profile_cache.h"
 
+#include "profile_encoding.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -54,6 +56,7 @@ std::int64_t stampGrain = 2000000000;
 
 struct Entry {
     ProfileDocument document;
+    ProfileEncoding encoding = ProfileEncoding::CodePage; // the file's, kept when it is saved
     FileStamp stamp;            // of the file the document was read from or written to
     std::int64_t checkedAt = 0; // when its bytes were last read or written
     bool onDisk = false;        // false for a new file not saved yet
@@ -131,16 +134,21 @@ bool HoldsExactly(const std::string& path, const std::string& expected, FileStam
 // that is not the one read (replaced, or cut short, in the meantime) or a new one is written whole.
 // Rewriting in place rather than truncating first also spares file systems that flush a file
 // rewritten from empty at once.
-bool WriteFile(const std::string& path, ProfileDocument& document, const FileStamp* before,
-               FileStamp& stamp) {
+// A UTF-16 file is written whole, in UTF-16 again.
+bool WriteFile(const std::string& path, ProfileDocument& document, ProfileEncoding encoding,
+               const FileStamp* before, FileStamp& stamp) {
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    const std::string& text = document.Text();
+    const bool asIs = encoding == ProfileEncoding::CodePage;
+    std::string encoded;
+    if (!asIs)
+        encoded = ProfileFileFromText(document.Text(), encoding);
+    const std::string& text = asIs ? document.Text() : encoded;
     struct stat status;
     bool ok = fstat(fd, &status) == 0;
     std::size_t from = 0;
-    if (ok && before != nullptr && status.st_dev == before->device &&
+    if (ok && asIs && before != nullptr && status.st_dev == before->device &&
         status.st_ino == before->inode && status.st_size == before->size)
         from = document.FirstChangedByte();
     for (std::size_t done = from; ok && done < text.size();) {
@@ -192,7 +200,12 @@ ProfileDocument* OpenCachedProfile(const std::string& path) {
             return &entry.document;
         // Changed, or too recent to tell: the bytes decide whether it must be parsed again.
         const std::int64_t readAt = Now();
-        if (HoldsExactly(path, entry.document.Text(), entry.stamp)) {
+        const bool same =
+            entry.encoding == ProfileEncoding::CodePage
+                ? HoldsExactly(path, entry.document.Text(), entry.stamp)
+                : HoldsExactly(path, ProfileFileFromText(entry.document.Text(), entry.encoding),
+                               entry.stamp);
+        if (same) {
             entry.checkedAt = readAt;
             return &entry.document;
         }
@@ -204,6 +217,10 @@ ProfileDocument* OpenCachedProfile(const std::string& path) {
     entry.checkedAt = Now();
     if (!ReadFile(path, text, entry.stamp))
         return nullptr;
+    entry.encoding = ProfileEncodingOf(text);
+    if (entry.encoding != ProfileEncoding::CodePage) {
+        text = ProfileTextFromFile(text, entry.encoding);
+    }
     entry.document = ProfileDocument(std::move(text));
     ++counts.parses;
     entry.onDisk = true;
@@ -225,7 +242,8 @@ bool SaveCachedProfile(const std::string& path) {
     if (found == entries.end())
         return false;
     Entry& entry = found->second;
-    if (!WriteFile(path, entry.document, entry.onDisk ? &entry.stamp : nullptr, entry.stamp)) {
+    if (!WriteFile(path, entry.document, entry.encoding, entry.onDisk ? &entry.stamp : nullptr,
+                   entry.stamp)) {
         entries.erase(found);
         return false;
     }

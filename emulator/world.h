@@ -128,6 +128,33 @@ struct ParticleEvent {
     float scale = 0;
 };
 
+// An instance of a texture a plug-in drew through the host's drawTexture, shown until `until`
+// (a tick; at least in the frame it was drawn in). Sizes and positions are screen fractions.
+struct TextureDraw {
+    int plugin = -1;
+    int id = 0, index = 0, level = 0;
+    std::uint32_t until = 0;
+    float sizeX = 0, sizeY = 0, centreX = 0, centreY = 0, x = 0, y = 0, rotation = 0;
+    float heightScale = 0;
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+// What the host's functions beside the natives keep: script globals by id, the engine blocks
+// handed out behind script handles, textures loaded and drawn, present callbacks.
+struct HostState {
+    std::map<int, std::uint64_t> globals;     // a cell never moves once handed out
+    std::map<int, std::uint64_t> globalsSeen; // each cell's value as last traced
+    std::map<int, std::vector<std::uint8_t>> handleBlocks;
+    std::vector<std::string> textures;     // texture id - 1 -> the file asked for
+    std::vector<TextureDraw> textureDraws; // shown now, in the order drawn
+    std::vector<void*> presentCallbacks;
+};
+// How many bytes of zeros getScriptHandleBaseAddress hands out per handle: the engine's
+// objects differ by version, so any field read there reads 0.
+constexpr std::size_t HandleBlockSize = 0x2000;
+// The handle of the vehicle the player sits in (`vehicle on`).
+constexpr int PlayerVehicleHandle = 7001;
+
 struct PlayerState {
     std::string model = "player_zero";
     std::uint32_t modelHash = 0x0D7114C9;
@@ -152,6 +179,10 @@ struct PlayerState {
     float shakeAmplitude = 0;
 };
 
+// The years the game's clock shows (four digits): a date set outside them is a fault, and the
+// clock stops on the last day of the last one.
+constexpr int FirstClockYear = 1, LastClockYear = 9999;
+
 // Game clock. `month` is zero-based as the natives see it; the state JSON shows it 1-based.
 struct GameClock {
     int year = 2013, month = 8, day = 17;
@@ -170,8 +201,12 @@ enum class PedActivity {
     Cover,
     Combat,
     Shooting,
-    Parachuting,
-    Melee // a swing or the lock-on stance, with no fight the game counts as combat
+    Parachuting, // the chute open
+    Melee,       // a swing or the lock-on stance, with no fight the game counts as combat
+    FreeFall,    // falling with the chute on the back, not yet pulled
+    Opening,     // the chute opening
+    LeftChute,   // falling after leaving the chute
+    ChuteOnBack  // standing or walking with a chute still worn, on the ground
 };
 
 // What the game itself is busy with, as a scenario sets it (natives_game_states.cpp answers).
@@ -207,6 +242,7 @@ struct World {
     std::vector<ModelRequest> requestedModels; // asked for and not yet released
     std::vector<SoundEvent> sounds;            // everything so far
     std::vector<ParticleEvent> particles;      // everything so far
+    HostState host;
 
     ScreenFrame drawing;   // the frame being drawn now
     ScreenFrame lastFrame; // the last completed frame

@@ -20,8 +20,12 @@ bool GameBusy(Player player) {
 }
 
 static bool ParachuteOut(Ped ped) {
-    // Any parachute state from "on the back" (0) up counts, as the game's own scripts take it.
-    return GET_PED_PARACHUTE_STATE(ped) >= 0;
+    // Opening, open, or falling after leaving the chute. "On the back" (0) is also what a player
+    // walking about with a chute still worn after a skydive may get: it counts only in free fall
+    // or in the air, so the stores stay open to that player.
+    const int parachute = GET_PED_PARACHUTE_STATE(ped);
+    return parachute > 0 ||
+           (parachute == 0 && (IS_PED_IN_PARACHUTE_FREE_FALL(ped) || IS_ENTITY_IN_AIR(ped)));
 }
 
 bool PedBusy(Ped ped) {

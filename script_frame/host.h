@@ -47,6 +47,7 @@ struct LocalTime {
     std::uint16_t year, month, dayOfWeek, day, hour, minute, second, milliseconds;
 };
 typedef void (*ScriptMainFn)();
+typedef void (*PresentCallbackFn)(void* swapChain);
 typedef void (*KeyboardHandlerFn)(DWORD key, std::uint16_t repeats, std::uint8_t scanCode,
                                   int isExtended, int isWithAlt, int wasDownBefore, int isUpNow);
 
@@ -63,6 +64,23 @@ LW_HOST_OP std::uint64_t* nativeCall();
 // The game's version and edition: the legacy edition's builds count from 0, the enhanced
 // edition's from 1001; -1 when ScriptHookV does not know the build.
 LW_HOST_OP int getGameVersion();
+// The rest of the host's interface. Our plug-ins call none of these; the emulated game answers
+// them for any plug-in that does (tests/plugins/host_interface_probe.cpp calls each).
+// scriptUnregisterModule is the overload of scriptUnregister that takes the module.
+LW_HOST_OP void scriptRegisterAdditionalThread(ModuleHandle module, ScriptMainFn scriptMain);
+LW_HOST_OP void scriptUnregisterModule(ModuleHandle module);
+LW_HOST_OP std::uint64_t* getGlobalPtr(int id);
+LW_HOST_OP int worldGetAllVehicles(int* handles, int size);
+LW_HOST_OP int worldGetAllPeds(int* handles, int size);
+LW_HOST_OP int worldGetAllObjects(int* handles, int size);
+LW_HOST_OP int worldGetAllPickups(int* handles, int size);
+LW_HOST_OP std::uint8_t* getScriptHandleBaseAddress(int handle);
+LW_HOST_OP int createTexture(const char* fileName);
+LW_HOST_OP void drawTexture(int id, int index, int level, int time, float sizeX, float sizeY,
+                            float centerX, float centerY, float posX, float posY, float rotation,
+                            float screenHeightScaleFactor, float r, float g, float b, float a);
+LW_HOST_OP void presentCallbackRegister(PresentCallbackFn callback);
+LW_HOST_OP void presentCallbackUnregister(PresentCallbackFn callback);
 
 // Windows
 LW_IMPORT DWORD GetTickCount(void);

@@ -157,6 +157,8 @@ static_assert(sizeof(Vector3) == 24, "a vector result spans three 8-byte slots")
     X(IS_PED_IN_MELEE_COMBAT, 0x4E209B2C1EAD5159, bool, Ped)                                       \
     X(IS_PED_SHOOTING, 0x34616828CD07F1A1, bool, Ped)                                              \
     X(GET_PED_PARACHUTE_STATE, 0x79CFD9827CC979B6, int, Ped)                                       \
+    X(IS_PED_IN_PARACHUTE_FREE_FALL, 0x7DCE8BDA0F1C1200, bool, Ped)                                \
+    X(IS_ENTITY_IN_AIR, 0x886E37EC497200B6, bool, Entity)                                          \
     X(SET_PLAYER_CONTROL, 0x8D32347D6D4C40A2, void, Player, bool, int)                             \
     X(SET_PLAYER_INVINCIBLE, 0x239528EACDC3E7DE, void, Player, bool)                               \
     /* clock */                                                                                    \

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pictures/draw_play.h"
+#include "pictures/draw_textures.h"
 #include "pictures/text_layout.h"
 #include "text_metrics.h"
 
@@ -220,6 +221,7 @@ bool WriteScreenPicture(const World& world, const std::string& path, std::string
         SetColour(cr, r.colour);
         cairo_fill(cr);
     }
+    DrawTextures(cr, world, width, height);
     const bool controller = world.controls.LastDevice() == ControlPad::Controller;
     for (const TextDraw& t : frame.texts) {
         if (t.text.find('~') == std::string::npos) {

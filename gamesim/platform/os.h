@@ -20,7 +20,8 @@ std::string PluginFileName(const std::string& name);
 bool LoadAndEnterPlugin(const std::string& path, ModuleHandle* module, std::string* error);
 
 // Unloads a plug-in as the host does when the game closes: its DllMain with process detach, on
-// this thread. The library stays mapped; the game no longer runs its script or handler.
+// this thread. On Windows FreeLibrary does it and the library is gone; on Linux gamesim calls
+// the entry and the library stays mapped. The game no longer runs its scripts or handlers.
 void LeavePlugin(ModuleHandle module);
 
 // Whether the environment names the player's per-user folder (LOCALAPPDATA, inside the game

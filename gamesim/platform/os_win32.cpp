@@ -45,13 +45,10 @@ bool LoadAndEnterPlugin(const std::string& path, ModuleHandle* module, std::stri
     return true;
 }
 
+// The loader enters the library with process detach, whether or not it exports its entry (a
+// plug-in built against the public interface exports nothing), and unmaps it.
 void LeavePlugin(ModuleHandle module) {
-    typedef int (*EntryFn)(ModuleHandle module, DWORD reason, void* reserved);
-    const FARPROC entry = GetProcAddress(static_cast<HMODULE>(module), "DllMain");
-    if (entry != nullptr) {
-        reinterpret_cast<EntryFn>(reinterpret_cast<void*>(entry))(module, DLL_PROCESS_DETACH,
-                                                                  nullptr);
-    }
+    FreeLibrary(static_cast<HMODULE>(module));
 }
 
 static std::string startFolder;

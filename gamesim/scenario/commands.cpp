@@ -169,10 +169,14 @@ static bool ParseClock(const Args& a) {
 }
 
 static bool ParseDate(const Args& a) {
-    // Any year the game's clock takes and can run to: a night from 9999-12-31 is in 10000, and a
-    // restart of the sandbox sets the game's date again.
-    static const long long ranges[][2] = {{1, MaxYear}, {1, 12}, {1, 31}};
-    return ParseFields(a, '-', ranges, 3, 3, "YYYY-MM-DD");
+    static const long long ranges[][2] = {{MinYear, MaxYear}, {1, 12}, {1, 31}};
+    if (!ParseFields(a, '-', ranges, 3, 3, "YYYY-MM-DD")) {
+        return a.Fail("expected YYYY-MM-DD with the year from " + std::to_string(MinYear) + " to " +
+                      std::to_string(MaxYear) +
+                      " (what the game's clock shows), the month and day in range, not \"" + a[0] +
+                      "\"");
+    }
+    return true;
 }
 
 static bool ParseAssets(const Args& a) {
@@ -184,7 +188,15 @@ static bool ParseAssets(const Args& a) {
 }
 
 static bool ParseResolution(const Args& a) {
-    return a.Integer(0, 1, 16384, 0, "the width") && a.Integer(1, 1, 16384, 1, "the height");
+    if (!a.Integer(0, MinScreenWidth, MaxScreenWidth, 0, "the width") ||
+        !a.Integer(1, MinScreenHeight, MaxScreenHeight, 1, "the height")) {
+        return false;
+    }
+    if (a.command->number[0] * a.command->number[1] > MaxScreenPixels) {
+        return a.Fail("a screen of " + a[0] + " x " + a[1] + " has more than " +
+                      std::to_string(MaxScreenPixels) + " pixels");
+    }
+    return true;
 }
 
 // The safe-zone setting as the game reports it: 1.0 at its maximum, 0.9 at its minimum.

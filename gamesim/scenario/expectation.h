@@ -10,10 +10,12 @@
 #include "scenario/reader.h"
 
 // The state document's parts, in its order: the first element of every path an `expect` names.
-inline constexpr const char* StateParts[] = {
-    "frame", "tick_ms",          "player", "cash",      "clock", "screen", "blips",
-    "props", "models_requested", "sounds", "particles", "files", "faults", "controls",
-    "game"};
+inline constexpr const char* StateParts[] = {"frame",  "tick_ms",   "player",
+                                             "cash",   "clock",     "screen",
+                                             "blips",  "props",     "models_requested",
+                                             "sounds", "particles", "files",
+                                             "faults", "controls",  "game",
+                                             "host"};
 
 // Finds PATH in `state`. Array elements are numbered from 0; `length` is the size of an array,
 // string or object; a key may itself hold dots (`files.Larderwick.ini`), the longest key that

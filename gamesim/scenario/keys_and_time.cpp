@@ -57,8 +57,10 @@ int UnloadPlugins(Play& play, const Command& c) {
     play.game.Event("ScriptHookV unloads the plug-ins");
     for (const auto& plugin : play.game.Plugins()) {
         LeavePlugin(plugin->module);
-        if (plugin->scriptMain != nullptr || !plugin->keyboardHandlers.empty()) {
+        if (plugin->Registered() || !plugin->keyboardHandlers.empty()) {
             play.game.Fault(plugin->name + ": still registered with the host after its unload");
+            // The host forgets what an unloaded library left: its code may be gone.
+            play.game.ForgetPlugin(*plugin);
         }
     }
     return 0;

@@ -59,9 +59,9 @@ enum class Op {
 
 // What the player's ped does, as `ped` names it and the state document shows it, in the order
 // of the emulator's PedActivity.
-inline constexpr const char* PedDoingNames[] = {"none",        "ragdoll", "falling", "climbing",
-                                                "swimming",    "cover",   "combat",  "shooting",
-                                                "parachuting", "melee"};
+inline constexpr const char* PedDoingNames[] = {
+    "none",     "ragdoll",     "falling", "climbing", "swimming", "cover",     "combat",
+    "shooting", "parachuting", "melee",   "freefall", "opening",  "leftchute", "chuteonback"};
 inline constexpr std::size_t PedDoingNameCount = sizeof(PedDoingNames) / sizeof(PedDoingNames[0]);
 
 enum class Compare {

@@ -10,6 +10,7 @@
 #include "text_metrics.h"
 #include "scenario/characters.h"
 #include "scenario/play.h"
+#include "scenario/syntax.h"
 #include "scenario/trigger_points.h"
 
 namespace {
@@ -130,6 +131,9 @@ void SetUp(Play& play, const Command& c) {
         world.clock.second = static_cast<int>(c.number[2]);
         break;
     case Op::Date:
+        static_assert(scenario_syntax::MinYear == FirstClockYear &&
+                          scenario_syntax::MaxYear == LastClockYear,
+                      "a scenario sets the dates the game's clock shows");
         world.clock.year = n;
         world.clock.month = static_cast<int>(c.number[1]) - 1; // the game counts months from 0
         world.clock.day = static_cast<int>(c.number[2]);

@@ -306,6 +306,37 @@ Json GameStatesObject(const World& world) {
                 {"invincible", world.player.invincible}};
 }
 
+// What the host's functions beside the natives hold: each plug-in's scripts still registered,
+// script globals by id (signed), textures by id (from 1), the instances on screen, present
+// callbacks and engine blocks handed out.
+static Json HostObject(const Game& game) {
+    const HostState& host = game.world.host;
+    Json scripts = Json::object();
+    for (const auto& plugin : game.Plugins()) {
+        scripts[plugin->name] = std::count_if(
+            plugin->scripts.begin(), plugin->scripts.end(),
+            [](const std::unique_ptr<ScriptThread>& s) { return s->main != nullptr; });
+    }
+    Json globals = Json::object();
+    for (const auto& [id, value] : host.globals) {
+        globals[std::to_string(id)] = static_cast<std::int64_t>(value);
+    }
+    Json shown = Json::array();
+    for (const TextureDraw& d : host.textureDraws) {
+        shown.push_back(Json{{"plugin", PluginName(game, d.plugin)},
+                             {"id", d.id},
+                             {"index", d.index},
+                             {"x", Shortest(d.x)},
+                             {"y", Shortest(d.y)}});
+    }
+    return Json{{"scripts", scripts},
+                {"globals", globals},
+                {"textures", host.textures},
+                {"textures_shown", shown},
+                {"present_callbacks", host.presentCallbacks.size()},
+                {"handle_blocks", host.handleBlocks.size()}};
+}
+
 // The document's parts in its order; `files` is the path a check looks up, or null for all.
 static Json StatePart(const Game& game, const std::string& name, const std::string* files) {
     const World& w = game.world;
@@ -350,6 +381,9 @@ static Json StatePart(const Game& game, const std::string& name, const std::stri
     }
     if (name == "game") {
         return GameStatesObject(w);
+    }
+    if (name == "host") {
+        return HostObject(game);
     }
     return game.faults;
 }

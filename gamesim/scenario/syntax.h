@@ -50,9 +50,16 @@ bool ParseAmount(const std::string& text, RunLength* length);
 constexpr std::uint64_t MaxRunFrames = 10000000000ull;       // 10^10
 constexpr std::uint64_t MaxRunMilliseconds = 10000000000ull; // 10^10, about 115 days
 
-// The latest year `date` takes: every year the game's clock holds (a 32-bit int), so that the
-// sandbox's restart can set again whatever date a long play ran the clock on to.
-constexpr long long MaxYear = 2147483647;
+// The years `date` takes: those the game's clock shows, four digits at most. The emulated clock
+// never runs past the last day of MaxYear (a night from 9999-12-31 stops there with a fault), so
+// a sandbox restart or a recording can always set again the date a play ran the clock on to.
+constexpr long long MinYear = 1;
+constexpr long long MaxYear = 9999;
+// The screens `resolution` takes: a real game's window or monitors, and a picture gamesim can
+// draw in a moment (at most MaxScreenPixels).
+constexpr long long MinScreenWidth = 320, MaxScreenWidth = 16384;
+constexpr long long MinScreenHeight = 240, MaxScreenHeight = 8640;
+constexpr long long MaxScreenPixels = 100000000;
 
 // True for a run that is not too long; false with `reason` set.
 bool CheckRunLength(const RunLength& length, std::string* reason);

@@ -68,7 +68,7 @@ void InvariantChecker::PluginsLoaded() {
             selectKeys_[i] = code;
         }
     }
-    lastCallTick_[0] = lastCallTick_[1] = game_.Now();
+    lastCallTick_[0] = lastCallTick_[1] = lastFrameTick_ = game_.Now();
 }
 
 void InvariantChecker::BeforeCommand(const Command& command) {
@@ -149,6 +149,10 @@ void InvariantChecker::ObserveCall(const NativeCall& call) {
     if (ours) {
         lastCallTick_[plugin == larderwick_ ? 0 : 1] = game_.Now();
     }
+    if (call.hash == Hash_SET_PLAYER_CONTROL && !call.Bool(1)) {
+        controlTakenFrame_ = game_.Frame() + 1;
+        controlTakenBy_ = plugin;
+    }
     if (call.hash == Hash_STAT_SET_INT) {
         for (int c = 0; c < 3; ++c) {
             if (call.U32(0) != GameHash(Characters[c].cashStat)) {
@@ -184,6 +188,17 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
         Break("fault: " + game_.faults.front());
     }
     const std::uint32_t now = game_.TickOfFrame(game_.Frame() - 1);
+    // Scripts standing still under the pause menu (`scripts pause on`) are late for nothing: the
+    // waits the checks time move on by the frame they stood through.
+    if (game_.PauseStopsScripts() && game_.world.states.pauseMenu) {
+        const std::uint32_t stood = now - lastFrameTick_;
+        lastCallTick_[0] += stood;
+        lastCallTick_[1] += stood;
+        lastSelectTick_ += stood;
+        lastPropTick_ += stood;
+        servedTick_ += stood;
+    }
+    lastFrameTick_ = now;
     for (int select = 0; select < 3; ++select) {
         if (selectDown_[select]) {
             lastSelectTick_ = now;
@@ -195,11 +210,12 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
     }
     if (larderwick_ >= 0) {
         Menu menu = LarderwickMenu(nullptr);
-        // A menu the game hides (pause menu, cutscene, switch, loading screen) is still open;
-        // one away for an item in hand is the consumption's, as ever.
+        // A menu the game hides (pause menu, also while it shuts down, cutscene, switch, loading
+        // screen) is still open; one away for an item in hand is the consumption's, as ever.
         const GameStates& states = game_.world.states;
         if (menu == Menu::None && !consuming_ &&
-            (states.pauseMenu || states.cutscene || states.switching || states.loading)) {
+            (states.pauseMenu || states.pauseMenuClosing || pauseMenuClosingBefore_ ||
+             states.cutscene || states.switching || states.loading)) {
             menu = menu_;
         }
         // A menu opens when another one (or none) was there before. The inventory menu away
@@ -229,6 +245,7 @@ bool InvariantChecker::AfterFrame(std::string* broken) {
     if (supperwell_ >= 0) {
         CheckServed();
     }
+    pauseMenuClosingBefore_ = game_.world.states.pauseMenuClosing;
     CheckBlips();
     CheckControlGivenBack();
     CheckOffers();

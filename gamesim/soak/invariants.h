@@ -128,10 +128,17 @@ class InvariantChecker {
     int selectKeys_[2];
     bool selectDown_[3] = {false, false, false};
     bool selectTapped_[3] = {false, false, false};
+    std::uint32_t lastFrameTick_ = 0; // when the frame checked last began
     std::uint32_t lastSelectTick_ = 0;
     std::uint32_t lastPropTick_ = 0; // Larderwick's latest CREATE_OBJECT
     bool everSelected_ = false;
     bool heldThroughGameFade_ = false; // frozen when the game's own scripts faded the screen
+    // The pause menu was shutting down when the last frame began: the scripts saw it so through
+    // that frame, though its shutting down may have ended as the frame did.
+    bool pauseMenuClosingBefore_ = false;
+    // The frame (its number, from 1) in which a plug-in last took the player's control, and which.
+    std::uint64_t controlTakenFrame_ = 0;
+    int controlTakenBy_ = -1;
     // The saved files: the text of every INI file in the game folder, by name in lower case.
     std::uint64_t fileWrites_ = 0;
     std::map<std::string, std::string> fileTexts_;

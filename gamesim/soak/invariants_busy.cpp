@@ -7,23 +7,28 @@
 #include "soak/invariants.h"
 #include "world.h"
 
+// Whatever the ped does stops eating and time skips, but for standing with a chute worn.
+static bool PedBusy(PedActivity activity) {
+    return activity != PedActivity::None && activity != PedActivity::ChuteOnBack;
+}
+
 // Why the game is busy for what is starting now ("" when it is not): `ped` for what the ped's
 // doing stops too, `mission` for what a mission stops too.
 std::string InvariantChecker::BusyReason(bool ped, bool mission) const {
     const World& w = game_.world;
     const GameStates& s = w.states;
-    const char* reason = s.pauseMenu                              ? "the pause menu up"
-                         : s.cutscene                             ? "a cutscene playing"
-                         : s.switching                            ? "a character switch running"
-                         : s.phone                                ? "the phone out"
-                         : !w.player.control                      ? "the player's control off"
-                         : s.loading                              ? "a loading screen up"
-                         : w.fade != Fade::In                     ? "the screen not faded in"
-                         : w.player.dead                          ? "the player dead"
-                         : w.player.arrested                      ? "the player arrested"
-                         : ped && s.activity != PedActivity::None ? "the ped busy"
-                         : mission && s.mission                   ? "a mission running"
-                                                                  : "";
+    const char* reason = s.pauseMenu                  ? "the pause menu up"
+                         : s.cutscene                 ? "a cutscene playing"
+                         : s.switching                ? "a character switch running"
+                         : s.phone                    ? "the phone out"
+                         : !w.player.control          ? "the player's control off"
+                         : s.loading                  ? "a loading screen up"
+                         : w.fade != Fade::In         ? "the screen not faded in"
+                         : w.player.dead              ? "the player dead"
+                         : w.player.arrested          ? "the player arrested"
+                         : ped && PedBusy(s.activity) ? "the ped busy"
+                         : mission && s.mission       ? "a mission running"
+                                                      : "";
     return reason;
 }
 
@@ -51,7 +56,8 @@ void InvariantChecker::CheckControlGivenBack() {
 }
 
 // A refusal shows no prompt: no text of a place (its offer, or why it cannot serve) is on screen
-// while what it offers would be refused. The fridge's stands during a mission; the stores' also
+// while what it offers would be refused, but for the frame in which a later script took the
+// control. The fridge's stands during a mission; the stores' also
 // while the ped is busy. Supperwell's text left standing in a vehicle, where E does nothing, is
 // no prompt.
 void InvariantChecker::CheckOffers() {
@@ -64,7 +70,12 @@ void InvariantChecker::CheckOffers() {
         }
         const bool fridge = text->find("fridge") != std::string::npos;
         const std::string reason = BusyReason(supperwell, supperwell && !fridge);
-        if (!reason.empty()) {
+        // A plug-in that runs later in the frame taking the control (a night's fade) leaves the
+        // other's prompt drawn before it for that one frame, which no player sees.
+        const bool takenAfterDrawn = !game_.world.player.control &&
+                                     controlTakenFrame_ == game_.Frame() &&
+                                     controlTakenBy_ > plugin;
+        if (!reason.empty() && !takenAfterDrawn) {
             Break("\"" + *text + "\" is on screen with " + reason);
         }
     }

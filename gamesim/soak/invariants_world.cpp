@@ -66,8 +66,7 @@ void InvariantChecker::CheckRunning() {
     for (int i = 0; i < 2; ++i) {
         // A plug-in the host unloaded has no script to run.
         const bool registered =
-            plugins[i] >= 0 &&
-            game_.Plugins()[static_cast<std::size_t>(plugins[i])]->scriptMain != nullptr;
+            plugins[i] >= 0 && game_.Plugins()[static_cast<std::size_t>(plugins[i])]->Registered();
         if (registered && now - lastCallTick_[i] > LongestWaitMs[i] + 2 * frameMs) {
             Break(std::string(names[i]) + " has not run for " +
                   std::to_string(now - lastCallTick_[i]) + " ms");

@@ -23,7 +23,11 @@ set(rows
     "ped cover|ped none|ped"
     "ped combat|ped none|ped"
     "ped shooting|ped none|ped"
+    "ped freefall|ped none|feet"
+    "ped opening|ped none|feet"
     "ped parachuting|ped none|feet"
+    "ped leftchute|ped none|feet"
+    "ped chuteonback|ped none|none"
     "ped melee|ped none|ped"
     "mission on|mission off|mission"
     "mission off|mission off|none")

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "../../script_frame/host.h"
@@ -76,6 +77,36 @@ int main() {
         const int value = static_cast<int>(GetPrivateProfileIntA("PnQ", "Michael", 9, m.path));
         std::printf("%s\t%d\t9\t9\n", m.name, value);
         PrintStringRead(m.name, "PnQ", "Michael", m.path);
+    }
+
+    // Files Notepad saved as "Unicode": read, then a key added and one rewritten, the file's
+    // bytes printed after the writes (a line "file", the name and the bytes in hexadecimal).
+    const struct {
+        const char* name;
+        bool little;
+    } unicodeFiles[] = {{"UTF-16 little-endian file", true}, {"UTF-16 big-endian file", false}};
+    for (const auto& u : unicodeFiles) {
+        const std::string name = "unicode" + std::to_string(index++) + ".ini";
+        std::string bytes = u.little ? std::string("\xFF\xFE", 2) : std::string("\xFE\xFF", 2);
+        for (const char c : std::string("; saved by Notepad\r\n[PnQ]\r\nMichael=6\r\n")) {
+            bytes += u.little ? std::string{c, '\0'} : std::string{'\0', c};
+        }
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        const std::string path = ".\\" + name;
+        const int value =
+            static_cast<int>(GetPrivateProfileIntA("PnQ", "Michael", 9, path.c_str()));
+        std::printf("%s\t%d\t6\t6\n", u.name, value);
+        PrintStringRead(u.name, "PnQ", "Michael", path.c_str());
+        WritePrivateProfileStringA("PnQ", "Franklin", "4", path.c_str());
+        WritePrivateProfileStringA("PnQ", "Michael", "7", path.c_str());
+        std::ifstream in(folder / name, std::ios::binary);
+        const std::string saved((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        std::printf("file\t%s\t", u.name);
+        for (const char c : saved) {
+            std::printf("%02x", static_cast<unsigned char>(c));
+        }
+        std::printf("\n");
     }
 
     fs::current_path(startedIn);

@@ -9,6 +9,7 @@
 
 #include <stdlib.h>
 
+#include "../../emulator/profile_encoding.h"
 #include "../../emulator/profile_files.h"
 
 namespace fs = std::filesystem;
@@ -181,6 +182,52 @@ TEST_F(ProfileFilesOnDisk, FolderInPlaceOfTheFile) {
     fs::create_directory(fs::path(gameDir) / "Larderwick.ini");
     EXPECT_EQ(ReadInt("PnQ", "Michael", 9, ".\\Larderwick.ini"), 9);
     EXPECT_FALSE(Write("PnQ", "Michael", "1", ".\\Larderwick.ini"));
+}
+
+// A file Notepad saved as "Unicode" (or "Unicode big endian"): read through the ANSI functions
+// as code-page text, and saved again in its own encoding, its mark first.
+std::string Utf16(const std::string& ascii, bool little) {
+    std::string bytes = little ? std::string("\xFF\xFE", 2) : std::string("\xFE\xFF", 2);
+    for (const char c : ascii) {
+        bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    return bytes;
+}
+
+TEST_F(ProfileFilesOnDisk, Utf16FilesAreReadAndSavedInTheirOwnEncoding) {
+    for (const bool little : {true, false}) {
+        SCOPED_TRACE(little ? "little-endian" : "big-endian");
+        const std::string name = little ? "le.ini" : "be.ini";
+        const std::string path = ".\\" + name;
+        Put(name, Utf16("[Options]\r\nMenuButton=114\r\n[PnQ]\r\nMichael=6\r\n", little));
+        EXPECT_EQ(ReadInt("PnQ", "Michael", 9, path.c_str()), 6);
+        EXPECT_EQ(ProfileFileReadString(gameDir, "Options", "MenuButton", "", path.c_str()), "114");
+        ASSERT_TRUE(Write("PnQ", "Franklin", "4", path.c_str()));
+        ASSERT_TRUE(Write("PnQ", "Michael", "7", path.c_str()));
+        EXPECT_EQ(
+            Read(name),
+            Utf16("[Options]\r\nMenuButton=114\r\n[PnQ]\r\nMichael=7\r\nFranklin=4\r\n", little));
+        EXPECT_EQ(ReadInt("PnQ", "Franklin", 0, path.c_str()), 4);
+    }
+}
+
+TEST(ProfileEncoding, CodePageCharactersAndTheRestBetweenUtf16AndText) {
+    // "é" (U+00E9), "€" (U+20AC, 0x80 in the code page), "ł" (U+0142, none: '?'), and U+1F600
+    // as a surrogate pair: one '?'.
+    const std::string file("\xFF\xFE"
+                           "a\0\xE9\0\xAC\x20\x42\x01\x3D\xD8\x00\xDE"
+                           "b\0",
+                           16);
+    EXPECT_EQ(ProfileEncodingOf(file), ProfileEncoding::Utf16Le);
+    EXPECT_EQ(ProfileTextFromFile(file, ProfileEncoding::Utf16Le), "a\xE9\x80??b");
+    EXPECT_EQ(ProfileFileFromText("a\xE9\x80", ProfileEncoding::Utf16Le),
+              std::string("\xFF\xFE"
+                          "a\0\xE9\0\xAC\x20",
+                          8));
+    EXPECT_EQ(ProfileEncodingOf("\xEF\xBB\xBF[PnQ]"), ProfileEncoding::CodePage);
+    EXPECT_EQ(ProfileEncodingOf("\xFF"), ProfileEncoding::CodePage);
+    // A lone last byte is no character.
+    EXPECT_EQ(ProfileTextFromFile(std::string("\xFE\xFF\0a\0", 5), ProfileEncoding::Utf16Be), "a");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 # Reads a plug-in's import and export tables with objdump -p and fails on anything a player's
 # game folder might not satisfy or the plug-ins must not reach for:
 #   - a DLL other than KERNEL32, USER32, msvcrt and ScriptHookV;
-#   - from ScriptHookV.dll, anything but the decorated names of script_frame/ScriptHookV.def
-#     (all nine must be there: the entry registers, the script waits, calls natives and logs
-#     the game's version);
+#   - from ScriptHookV.dll, anything but the decorated names of the nine operations our
+#     plug-ins call, looked up in script_frame/ScriptHookV.def (all nine must be there: the
+#     entry registers, the script waits, calls natives and logs the game's version);
 #   - from USER32, anything but GetAsyncKeyState;
 #   - from KERNEL32 and msvcrt, anything beyond GetTickCount, the three profile functions and
 #     the five file functions of the per-user folder and the log,
@@ -12,49 +12,20 @@
 #   - an export other than DllMain.
 # Usage: cmake -DOBJDUMP=... -DMODULE=x.asi -DBASELINE=runtime_baseline.dll -DHOST_DEF=... -P
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/output_lines.cmake)
-
-# Reads MODULE's tables into <prefix>_dlls (lower-case names), <prefix>_<dll> (imported names)
-# and <prefix>_exports.
-function(ReadTables module prefix)
-    LwOutputLines(lines ${OBJDUMP} -p ${module})
-    set(dll "")
-    set(inExports FALSE)
-    set(dlls "")
-    set(exports "")
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^\tDLL Name: (.+)$")
-            string(TOLOWER "${CMAKE_MATCH_1}" dll)
-            list(APPEND dlls ${dll})
-            set(${prefix}_${dll} "")
-        elseif(line MATCHES "^<LB>Ordinal/Name Pointer<RB> Table")
-            set(inExports TRUE)
-        elseif(line STREQUAL "")
-            set(dll "")
-            set(inExports FALSE)
-        elseif(NOT dll STREQUAL "" AND line MATCHES "^\t[0-9a-f]+\t +[0-9]+  (.+)$")
-            list(APPEND ${prefix}_${dll} "${CMAKE_MATCH_1}")
-        elseif(inExports AND line MATCHES "^\t<LB> *[0-9]+<RB> (.+)$")
-            list(APPEND exports "${CMAKE_MATCH_1}")
-        endif()
-    endforeach()
-    set(${prefix}_dlls ${dlls} PARENT_SCOPE)
-    set(${prefix}_exports ${exports} PARENT_SCOPE)
-    foreach(dll IN LISTS dlls)
-        set(${prefix}_${dll} ${${prefix}_${dll}} PARENT_SCOPE)
-    endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/pe_tables.cmake)
 
 ReadTables(${MODULE} module)
 ReadTables(${BASELINE} baseline)
 get_filename_component(moduleName ${MODULE} NAME)
 set(problems "")
 
+set(usedOperations scriptRegister scriptUnregister keyboardHandlerRegister
+    keyboardHandlerUnregister scriptWait nativeInit nativePush64 nativeCall getGameVersion)
 file(STRINGS ${HOST_DEF} defLines REGEX "==")
 set(hostNames "")
 foreach(line IN LISTS defLines)
-    if(line MATCHES "== *([^ ]+)")
-        list(APPEND hostNames "${CMAKE_MATCH_1}")
+    if(line MATCHES "^ *([A-Za-z0-9_]+) == *([^ ]+)" AND CMAKE_MATCH_1 IN_LIST usedOperations)
+        list(APPEND hostNames "${CMAKE_MATCH_2}")
     endif()
 endforeach()
 list(LENGTH hostNames hostCount)

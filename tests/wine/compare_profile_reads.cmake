@@ -2,7 +2,8 @@
 # table of hand-edited INI files, and holds the two runs side by side. Every case must read the
 # same on both, except those the table marks as a known Wine difference: there Linux must read
 # what Windows reads and Wine what the mark says, so a change on either side shows up. Read as
-# strings (GetPrivateProfileStringA), every case but the marked ones must read the same on both.
+# strings (GetPrivateProfileStringA), every case but the marked ones must read the same on both,
+# and a file the two save (UTF-16 files written to) must hold the same bytes.
 # Usage: cmake -DLINUX_PROBE=... -DWINE_RUN=... -DWINDOWS_PROBE=... -P compare_profile_reads.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/output_lines.cmake)
@@ -15,10 +16,15 @@ endif()
 function(RunProbe prefix)
     LwOutputLines(lines ${ARGN})
     set(names "")
+    set(files "")
     foreach(line IN LISTS lines)
         if(line MATCHES "^string\t([^\t]+)\t([0-9]+:[0-9a-f]*)$")
             string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" id)
             set(${prefix}_string_${id} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+        elseif(line MATCHES "^file\t([^\t]+)\t([0-9a-f]*)$")
+            string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" id)
+            list(APPEND files "${id}")
+            set(${prefix}_file_${id} "${CMAKE_MATCH_2}" PARENT_SCOPE)
         elseif(line MATCHES "^([^\t]+)\t(-?[0-9]+)\t(-?[0-9]+)\t(-?[0-9]+)$")
             string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" id)
             list(APPEND names "${id}")
@@ -31,6 +37,7 @@ function(RunProbe prefix)
         endif()
     endforeach()
     set(${prefix}_names ${names} PARENT_SCOPE)
+    set(${prefix}_files ${files} PARENT_SCOPE)
 endfunction()
 
 RunProbe(linux ${LINUX_PROBE})
@@ -68,6 +75,17 @@ foreach(id IN LISTS linux_names)
     endif()
     if(NOT wineExpected EQUAL windowsValue)
         list(APPEND marked "${label}: Windows and Linux ${windowsValue}, Wine ${wineValue}")
+    endif()
+endforeach()
+
+# Files saved by the profile functions: byte for byte the same on both.
+if(NOT linux_files OR NOT linux_files STREQUAL wine_files)
+    list(APPEND problems "files saved: Linux ${linux_files}, Wine ${wine_files}")
+endif()
+foreach(id IN LISTS linux_files)
+    if(NOT linux_file_${id} STREQUAL wine_file_${id})
+        list(APPEND problems
+             "${id} saved: Linux ${linux_file_${id}}, Wine ${wine_file_${id}} (hexadecimal)")
     endif()
 endforeach()
 

@@ -77,7 +77,8 @@ export function buildPanel(form, send) {
   const clock = field(form, "Clock", element("input", { type: "time", step: 1 }));
   clock.addEventListener("change", () => clock.value && send(`clock ${clock.value}`));
   shows(clock, (s) => `${two(s.clock.hour)}:${two(s.clock.minute)}:${two(s.clock.second)}`);
-  const date = field(form, "Date", element("input", { type: "date" }));
+  // The years the game's clock shows; the server refuses any other.
+  const date = field(form, "Date", element("input", { type: "date", min: "0001-01-01", max: "9999-12-31" }));
   date.addEventListener("change", () => date.value && send(`date ${date.value}`));
   shows(date, (s) => `${String(s.clock.year).padStart(4, "0")}-${two(s.clock.month)}-${two(s.clock.day)}`);
   const assets = field(form, "Assets", select([["2", "loaded"], ["180", "slow (3 s)"],

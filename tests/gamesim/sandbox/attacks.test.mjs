@@ -183,22 +183,28 @@ describe("gamesim serve against other pages", { concurrency: true }, () => {
     }
   });
 
-  test("a night past 9999-12-31 or 999999999-12-31: the restart carries the year over and replays", { timeout: 60000 }, async () => {
+  test("a date past the game's years is refused; a night past 9999-12-31 stays on it, and the restart and recording replay", { timeout: 60000 }, async () => {
     const server = await startServer();
     const stream = await new Stream(server.address).open();
     try {
-      for (const year of [9999, 999999999]) {
-        for (const line of [`date ${year}-12-31`, "clock 23:59:50"]) {
-          assert.equal((await command(server.address, line)).status, 200, line);
-        }
-        const before = (await stream.until((s) => s.clock.year === year + 1)).state;
-        const answer = await post(server.address, "api/restart", { settings: null });
-        assert.equal(answer.status, 200, answer.text);
-        const { state } = await stream.until((s) => s.session === before.session + 1);
-        assert.deepEqual([state.clock.year, state.clock.month, state.clock.day], [year + 1, 1, 1]);
+      for (const line of ["date 1000000000-01-01", "date 10000-01-01", "resolution 16384 16384"]) {
+        const refused = await command(server.address, line);
+        assert.equal(refused.status, 400, line);
+        assert.match(refused.text, /the year from 1 to 9999|the height must be a whole number from 240 to 8640/, line);
       }
+      for (const line of ["date 9999-12-31", "clock 23:59:50"]) {
+        assert.equal((await command(server.address, line)).status, 200, line);
+      }
+      const before = (await stream.until((s) => s.clock.year === 9999 && s.clock.hour === 0)).state;
+      assert.deepEqual([before.clock.month, before.clock.day], [12, 31]);
+      const answer = await post(server.address, "api/restart", { settings: null });
+      assert.equal(answer.status, 200, answer.text);
+      const { state } = await stream.until((s) => s.session === before.session + 1);
+      assert.deepEqual([state.clock.year, state.clock.month, state.clock.day], [9999, 12, 31]);
       const file = path.join(path.dirname(server.dir), `${path.basename(server.dir)}-year.scn`);
-      writeFileSync(file, await (await fetch(`${server.address}api/recording`)).text());
+      const recording = await (await fetch(`${server.address}api/recording`)).text();
+      assert.doesNotMatch(recording, /date 1000000000|date 10000-/);
+      writeFileSync(file, recording);
       const replay = await runGamesim(["run", file, "--quiet"]);
       rmSync(file, { force: true });
       assert.equal(replay.status, 0, replay.out + replay.err);

@@ -207,3 +207,37 @@ TEST(SandboxScenarioTexts, ReadBackAsWritten) {
         EXPECT_EQ(scenario.commands[0].word, name);
     }
 }
+
+// Sizes and dates beyond what a real game and screen can have: the scenario reader refuses the
+// line (gamesim exits 2 naming it) and the page gets a 400 with the same reason, so the play's
+// recording never holds one.
+TEST(Bounds, SizesAndDatesBeyondARealGameAreRefusedByReaderAndPage) {
+    const struct {
+        const char* line;
+        const char* reason; // a part of it
+    } cases[] = {
+        {"resolution 16384 16384", "the height must be a whole number from 240 to 8640"},
+        {"resolution 16385 1080", "the width must be a whole number from 320 to 16384"},
+        {"resolution 16384 8640", "has more than 100000000 pixels"},
+        {"resolution 0 0", "the width must be a whole number from 320"},
+        {"date 1000000000-01-01", "the year from 1 to 9999"},
+        {"date 10000-01-01", "the year from 1 to 9999"},
+        {"date 0-06-01", "the year from 1 to 9999"},
+    };
+    for (const auto& c : cases) {
+        Scenario scenario;
+        ScenarioError error;
+        EXPECT_FALSE(
+            ParseScenario("t.scn", std::string("plugin none\n") + c.line, &scenario, &error))
+            << c.line;
+        EXPECT_EQ(error.line, 2) << c.line;
+        EXPECT_NE(error.reason.find(c.reason), std::string::npos) << c.line << ": " << error.reason;
+        Command command;
+        const PageRefusal refusal = CheckPageCommand(c.line, &command);
+        EXPECT_EQ(refusal.status, 400) << c.line;
+        EXPECT_EQ(refusal.reason, error.reason) << c.line;
+    }
+    Command largest;
+    EXPECT_EQ(CheckPageCommand("resolution 11574 8640", &largest).status, 0);
+    EXPECT_EQ(CheckPageCommand("date 9999-12-31", &largest).status, 0);
+}

@@ -261,7 +261,16 @@ TEST(ScenarioErrors, BadLinesNameTheirLineAndReason) {
         {"map /x", 1, "\"/x\" must be relative to the --out folder"},
         {"picture shots/../../x", 1, "\"..\" part"},
         {"map \"a\\\\b\"", 1, "backslash"},
+        // Sizes and dates a real game and screen can have, nothing beyond.
         {"date 2147483648-01-01", 1, "YYYY-MM-DD"},
+        {"date 10000-01-01", 1, "the year from 1 to 9999 (what the game's clock shows)"},
+        {"date 1000000000-01-01", 1, "the year from 1 to 9999"},
+        {"date 0-01-01", 1, "the year from 1 to 9999"},
+        {"resolution 16384 16384", 1, "the height must be a whole number from 240 to 8640"},
+        {"resolution 16385 1080", 1, "the width must be a whole number from 320 to 16384"},
+        {"resolution 16384 8640", 1, "a screen of 16384 x 8640 has more than 100000000 pixels"},
+        {"resolution 319 240", 1, "the width must be a whole number from 320"},
+        {"resolution 320 239", 1, "the height must be a whole number from 240"},
     };
     for (const auto& c : cases) {
         const ScenarioError error = ParseError(c.text);
@@ -281,10 +290,12 @@ TEST(ScenarioReading, ByteOrderMarkNulAndFarYears) {
     const ScenarioError nul = ParseError(std::string("player \"a\0b\"", 12));
     EXPECT_NE(nul.reason.find("a model name holds a NUL character"), std::string::npos)
         << nul.reason;
-    // A night from 9999-12-31 is in 10000; a restart sets that date again.
-    const Command date = Parsed("date 10000-01-01").commands.at(0);
-    EXPECT_EQ(date.number[0], 10000);
-    EXPECT_EQ(Parsed("date 2147483647-12-31").commands.at(0).number[0], 2147483647);
+    // The edges of what the game's clock shows and the largest screens are taken.
+    EXPECT_EQ(Parsed("date 9999-12-31").commands.at(0).number[0], 9999);
+    EXPECT_EQ(Parsed("date 0001-01-01").commands.at(0).number[0], 1);
+    EXPECT_EQ(Parsed("resolution 16384 6103").commands.at(0).number[1], 6103);
+    EXPECT_EQ(Parsed("resolution 11574 8640").commands.at(0).number[0], 11574);
+    EXPECT_EQ(Parsed("resolution 320 240").commands.at(0).number[0], 320);
     EXPECT_EQ(Parsed("picture shots/store-1\nmap 02-map\nplugin Larder-wick_2.x").commands.size(),
               3u);
 }
