@@ -78,6 +78,7 @@ class Game {
     // closed pause menu shuts down for PauseMenuClosingMs, its state not yet 0, as scripts run
     // again. Off by default: scripts run on under the pause menu.
     void SetPauseStopsScripts(bool on) { pauseStopsScripts_ = on; }
+    bool PauseStopsScripts() const { return pauseStopsScripts_; }
     static constexpr std::uint32_t PauseMenuClosingMs = 250;
     void ClosePauseMenu();
     // ScriptHookV starting every script again, as it does when the game loads a session: each
