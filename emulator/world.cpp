@@ -54,8 +54,8 @@ std::uint32_t GameHash(const char* text) {
 const std::string* StatusTextOf(const ScreenFrame& frame, int plugin) {
     const std::string* found = nullptr;
     for (const TextDraw& t : frame.texts) {
-        if (t.plugin == plugin && t.centre && std::fabs(t.askedX - 0.5f) < 1e-4f &&
-            std::fabs(t.askedY - 0.95f) < 1e-4f) {
+        if (t.plugin == plugin && t.justify == Justify::Centre &&
+            std::fabs(t.askedX - 0.5f) < 1e-4f && std::fabs(t.askedY - 0.95f) < 1e-4f) {
             found = &t.text;
         }
     }
@@ -70,7 +70,7 @@ bool StatusOf(const ScreenFrame& frame, int plugin, std::string* text) {
     return found != nullptr;
 }
 
-// Menu texts are the plug-in's left-aligned ones; the title is the last in font 1.
+// Menu texts are the plug-in's left- and right-justified ones; the title is the last in font 1.
 bool MenuSummaryOf(const ScreenFrame& frame, int plugin, const std::string** title,
                    std::size_t* lines) {
     bool any = false;
@@ -78,7 +78,7 @@ bool MenuSummaryOf(const ScreenFrame& frame, int plugin, const std::string** tit
     *lines = 0;
     const TextDraw* previous = nullptr;
     for (const TextDraw& t : frame.texts) {
-        if (t.plugin != plugin || t.centre) {
+        if (t.plugin != plugin || t.justify == Justify::Centre) {
             continue;
         }
         any = true;
@@ -92,7 +92,7 @@ bool MenuSummaryOf(const ScreenFrame& frame, int plugin, const std::string** tit
     return any;
 }
 
-// Menu lines are the left-aligned texts: the title in font 1, the highlighted line in black.
+// Menu lines are the texts not centred: the title in font 1, the highlighted line in black.
 bool MenuOf(const ScreenFrame& frame, int plugin, MenuView* menu) {
     struct Line {
         float y;
@@ -103,7 +103,7 @@ bool MenuOf(const ScreenFrame& frame, int plugin, MenuView* menu) {
     bool any = false;
     MenuView view;
     for (const TextDraw& t : frame.texts) {
-        if (t.plugin != plugin || t.centre) {
+        if (t.plugin != plugin || t.justify == Justify::Centre) {
             continue;
         }
         any = true;
