@@ -1,7 +1,9 @@
 // Natives that draw for the current frame (texts, rectangles), measure text, answer the
 // screen size and shape, anchor draws to the safe zone, play frontend sounds and fade the
-// screen. The SET_TEXT_* settings apply to the next text only, as in the game. Texts are built
-// in buffers kept from earlier frames, so a menu drawn every frame does not allocate.
+// screen. The SET_TEXT_* settings apply to the next text only, as in the game. A wrap the script
+// set is anchored to the safe zone with its text; with none set a text keeps to the screen's
+// edges. Texts are built in buffers kept from earlier frames, so a menu drawn every frame does
+// not allocate.
 #include <cstring>
 #include <string>
 
@@ -15,6 +17,7 @@ struct PendingText {
     TextDraw draw;
     bool started = false;
     bool forMovie = false; // begun by BEGIN_TEXT_COMMAND_SCALEFORM_STRING: a movie's parameter
+    bool wrapSet = false;  // by SET_TEXT_WRAP since the last text
 };
 
 PendingText pending;
@@ -34,12 +37,13 @@ void ResetPending() {
     d.font = fresh.font;
     d.scale = fresh.scale;
     d.colour = fresh.colour;
-    d.centre = fresh.centre;
+    d.justify = fresh.justify;
     d.wrapMin = fresh.wrapMin;
     d.wrapMax = fresh.wrapMax;
     d.outline = fresh.outline;
     pending.started = false;
     pending.forMovie = false;
+    pending.wrapSet = false;
 }
 
 // The one label the plug-ins use, compared in place: every text of every frame starts with it.
@@ -111,9 +115,20 @@ void Native_SET_TEXT_COLOUR(const NativeCall& call) {
 void Native_SET_TEXT_WRAP(const NativeCall& call) {
     pending.draw.wrapMin = call.Float(0);
     pending.draw.wrapMax = call.Float(1);
+    pending.wrapSet = true;
 }
+// One setting with SET_TEXT_JUSTIFICATION: the last of the two asked wins.
 void Native_SET_TEXT_CENTRE(const NativeCall& call) {
-    pending.draw.centre = call.Bool(0);
+    pending.draw.justify = call.Bool(0) ? Justify::Centre : Justify::Left;
+}
+void Native_SET_TEXT_JUSTIFICATION(const NativeCall& call) {
+    const int value = call.Int(0);
+    if (value < 0 || value > 2) {
+        G().Fault("SET_TEXT_JUSTIFICATION given " + std::to_string(value) +
+                  ", which is none of 0 (centre), 1 (left) and 2 (right)");
+        return;
+    }
+    pending.draw.justify = static_cast<Justify>(value);
 }
 void Native_SET_TEXT_DROPSHADOW(const NativeCall& call) {
     (void)call.Int(0);
@@ -170,6 +185,12 @@ void Native__DRAW_TEXT(const NativeCall& call) {
     t.x = t.askedX = call.Float(0);
     t.y = t.askedY = call.Float(1);
     AlignedPoint(W(), W().align, &t.x, &t.y);
+    if (pending.wrapSet) {
+        // The wrap's bounds are places on the screen like x: anchored, they move as x does.
+        float y = t.askedY;
+        AlignedPoint(W(), W().align, &t.wrapMin, &y);
+        AlignedPoint(W(), W().align, &t.wrapMax, &y);
+    }
     W().drawing.texts.push_back(std::move(t));
     ResetPending();
 }
@@ -180,7 +201,7 @@ void Native__GET_TEXT_SCREEN_LINE_COUNT(const NativeCall& call) {
     }
     const TextDraw& t = pending.draw;
     call.ReturnInt(
-        TextLineCount(t.text, t.font, t.scale, call.Float(0), t.centre, t.wrapMin, t.wrapMax));
+        TextLineCount(t.text, t.font, t.scale, call.Float(0), t.justify, t.wrapMin, t.wrapMax));
     ResetPending();
 }
 

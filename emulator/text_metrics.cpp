@@ -1,10 +1,12 @@
 // Text measuring for the emulated game: an average advance per character scaled with the text
 // scale (twice that for a full-width character of Korean, Chinese or Japanese), tab stops at
-// fixed intervals, greedy wrapping at blanks and between full-width characters. WrapText and
+// fixed intervals, greedy wrapping at blanks and between full-width characters, and where the
+// lines stand by the text's justification and wrap. WrapText and
 // TextLineCount share one wrapping walk; the count, asked by a native for every menu line of
 // every frame, copies no text and skips the walk for a text too short to wrap.
 #include "text_metrics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -22,6 +24,26 @@ void SetTextWidthScale(float scale) {
 
 float CharAdvance(float scale, int font) {
     return scale * (font == 1 ? 0.0260f : 0.0225f) * widthScale;
+}
+
+float WrapRoom(Justify justify, float x, float wrapMin, float wrapMax) {
+    return justify == Justify::Left ? wrapMax - x : wrapMax - wrapMin;
+}
+
+LinePlace PlaceOfLines(Justify justify, float x, float wrapMax) {
+    switch (justify) {
+    case Justify::Centre:
+        return {x, 0.5f};
+    case Justify::Right:
+        return {wrapMax, 1.0f};
+    case Justify::Left:
+        break;
+    }
+    return {x, 0.0f};
+}
+
+float TabOrigin(Justify justify, float x) {
+    return justify == Justify::Left ? x : 0.0f;
 }
 
 namespace {
@@ -141,10 +163,11 @@ std::size_t PieceEnd(std::string_view text, std::size_t start) {
 // full-width characters one by one) as it lays them out, calling
 // onWord(word, startsNewLine, afterABlank) for each.
 template <typename OnWord>
-void WalkWrap(std::string_view text, int font, float scale, float x, bool centre, float wrapMin,
+void WalkWrap(std::string_view text, int font, float scale, float x, Justify justify, float wrapMin,
               float wrapMax, OnWord onWord) {
-    // Left-aligned text runs from x to the right wrap edge; centred text gets the whole width.
-    const float room = centre ? (wrapMax - wrapMin) : (wrapMax - x);
+    const float room = WrapRoom(justify, x, wrapMin, wrapMax);
+    const float origin = TabOrigin(justify, x);
+    const bool fromX = justify == Justify::Left;
     const float blank = CharAdvance(scale, font);
     float lineWidth = 0.0f;
     bool blankBefore = false;
@@ -152,7 +175,7 @@ void WalkWrap(std::string_view text, int font, float scale, float x, bool centre
         // A word's tab stops are counted from where the line stood before its blank.
         const bool afterBlank = blankBefore && lineWidth > 0.0f;
         const float space = afterBlank ? blank : 0.0f;
-        const float w = TextWidth(word, font, scale, centre ? 0.0f : x + lineWidth);
+        const float w = TextWidth(word, font, scale, fromX ? origin + lineWidth : origin);
         if (room > 0.0f && lineWidth > 0.0f && lineWidth + space + w > room) {
             onWord(word, true, false);
             lineWidth = w;
@@ -177,9 +200,9 @@ void WalkWrap(std::string_view text, int font, float scale, float x, bool centre
 } // namespace
 
 std::vector<std::string> WrapText(const std::string& text, int font, float scale, float x,
-                                  bool centre, float wrapMin, float wrapMax) {
+                                  Justify justify, float wrapMin, float wrapMax) {
     std::vector<std::string> lines(1);
-    WalkWrap(text, font, scale, x, centre, wrapMin, wrapMax,
+    WalkWrap(text, font, scale, x, justify, wrapMin, wrapMax,
              [&](std::string_view word, bool newLine, bool afterBlank) {
                  if (newLine) {
                      lines.emplace_back(word);
@@ -197,9 +220,9 @@ std::vector<std::string> WrapText(const std::string& text, int font, float scale
 // character and blank advances the pen by one advance, each tab by at most a tab stop and a
 // ten-thousandth. The bound is raised by a thousandth again, far beyond the rounding of the
 // single-precision sums, so a text it lets through keeps to one line in the full walk too.
-static bool SurelyOneLine(std::string_view text, int font, float scale, float x, bool centre,
+static bool SurelyOneLine(std::string_view text, int font, float scale, float x, Justify justify,
                           float wrapMin, float wrapMax) {
-    const float room = centre ? (wrapMax - wrapMin) : (wrapMax - x);
+    const float room = WrapRoom(justify, x, wrapMin, wrapMax);
     const float advance = CharAdvance(scale, font);
     if (!(advance >= 0.0f)) {
         return false;
@@ -213,13 +236,26 @@ static bool SurelyOneLine(std::string_view text, int font, float scale, float x,
     return bound * 1.001f < room;
 }
 
-int TextLineCount(std::string_view text, int font, float scale, float x, bool centre, float wrapMin,
-                  float wrapMax) {
-    if (SurelyOneLine(text, font, scale, x, centre, wrapMin, wrapMax)) {
+int TextLineCount(std::string_view text, int font, float scale, float x, Justify justify,
+                  float wrapMin, float wrapMax) {
+    if (SurelyOneLine(text, font, scale, x, justify, wrapMin, wrapMax)) {
         return 1;
     }
     int lines = 1;
-    WalkWrap(text, font, scale, x, centre, wrapMin, wrapMax,
+    WalkWrap(text, font, scale, x, justify, wrapMin, wrapMax,
              [&](std::string_view, bool newLine, bool) { lines += newLine ? 1 : 0; });
     return lines;
+}
+
+float TextRightEnd(const std::string& text, int font, float scale, float x, Justify justify,
+                   float wrapMin, float wrapMax) {
+    const LinePlace place = PlaceOfLines(justify, x, wrapMax);
+    if (justify == Justify::Right) {
+        return place.anchor; // every line ends there
+    }
+    float widest = 0.0f;
+    for (const std::string& line : WrapText(text, font, scale, x, justify, wrapMin, wrapMax)) {
+        widest = std::max(widest, TextWidth(line, font, scale, TabOrigin(justify, x)));
+    }
+    return place.anchor + widest * (1.0f - place.share);
 }

@@ -54,8 +54,8 @@ std::uint32_t GameHash(const char* text) {
 const std::string* StatusTextOf(const ScreenFrame& frame, int plugin) {
     const std::string* found = nullptr;
     for (const TextDraw& t : frame.texts) {
-        if (t.plugin == plugin && t.centre && std::fabs(t.askedX - 0.5f) < 1e-4f &&
-            std::fabs(t.askedY - 0.95f) < 1e-4f) {
+        if (t.plugin == plugin && t.justify == Justify::Centre &&
+            std::fabs(t.askedX - 0.5f) < 1e-4f && std::fabs(t.askedY - 0.95f) < 1e-4f) {
             found = &t.text;
         }
     }
@@ -72,15 +72,16 @@ bool StatusOf(const ScreenFrame& frame, int plugin, std::string* text) {
 
 namespace {
 
-// The one walk over a plug-in's menu: its texts are the left-aligned ones, the title the last in
-// font 1; any other text starts a line unless the line text drawn before it is at the same height
-// (a line's number is a text of its own beside its caption). False when no menu text was drawn.
+// The one walk over a plug-in's menu: its texts are the left- and right-justified ones, the title
+// the last in font 1; any other text starts a line unless the line text drawn before it is at the
+// same height (a line's number is a text of its own beside its caption). False when no menu text
+// was drawn.
 template <typename OnTitle, typename OnText>
 bool WalkMenu(const ScreenFrame& frame, int plugin, OnTitle onTitle, OnText onText) {
     bool any = false;
     const TextDraw* previous = nullptr;
     for (const TextDraw& t : frame.texts) {
-        if (t.plugin != plugin || t.centre) {
+        if (t.plugin != plugin || t.justify == Justify::Centre) {
             continue;
         }
         any = true;

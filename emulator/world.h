@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls.h"
+#include "text_metrics.h"
 
 struct Colour {
     int r = 0, g = 0, b = 0, a = 255;
@@ -25,7 +26,9 @@ struct TextDraw {
     int font = 0;
     float scale = 1.0f;
     Colour colour{255, 255, 255, 255};
-    bool centre = false;
+    Justify justify = Justify::Left;
+    // The wrap's bounds where the screen shows them: a wrap the script set is anchored with the
+    // text; with none set, the screen's edges.
     float wrapMin = 0.0f, wrapMax = 1.0f;
     bool outline = false;
 };

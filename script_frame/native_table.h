@@ -67,6 +67,7 @@ static_assert(sizeof(Vector3) == 24, "a vector result spans three 8-byte slots")
     X(SET_TEXT_COLOUR, 0xBE6B23FFA53FB442, void, int, int, int, int)                               \
     X(SET_TEXT_WRAP, 0x63145D9C883A1A70, void, float, float)                                       \
     X(SET_TEXT_CENTRE, 0xC02F4DBFB51D988B, void, bool)                                             \
+    X(SET_TEXT_JUSTIFICATION, 0x4E096588B13FFECA, void, int)                                       \
     X(SET_TEXT_DROPSHADOW, 0x465C84BC39F1C351, void, int, int, int, int, int)                      \
     X(SET_TEXT_EDGE, 0x441603240D202FA6, void, int, int, int, int, int)                            \
     X(_SET_TEXT_ENTRY, 0x25FBB336DF1804CB, void, const char*)                                      \

@@ -215,13 +215,14 @@ void DrawMenuLine(MenuMember member, const std::string& caption, const std::stri
     _DRAW_TEXT(textX, textY, 0);
 
     if (number != nullptr) {
-        // The number ends at the column's right edge: it starts as many digit widths before it
-        // as it has characters (the font's digits are all one width).
-        const float numberX =
-            (numberRight - NumberCharWidth * static_cast<float>(number->size())) * sx;
-        // The settings fall back after every text: font 0, no outline, not centred.
+        // The game right-justifies the number to end at the wrap's end, the column's right edge,
+        // however wide its font draws the digits. The settings fall back after every text: font
+        // 0, no outline, no wrap, left-justified.
+        const float numberX = numberRight * sx;
         SET_TEXT_SCALE(0.0f, style.scale);
         SET_TEXT_COLOUR(style.text.r, style.text.g, style.text.b, 255);
+        SET_TEXT_WRAP(0.0f, numberX);
+        SET_TEXT_JUSTIFICATION(JustifyRight);
         _SET_TEXT_ENTRY("STRING");
         _ADD_TEXT_COMPONENT_STRING(number->c_str());
         _DRAW_TEXT(numberX, textY, 0);

@@ -33,8 +33,8 @@ struct ScreenShape {
 extern ScreenShape screenShape;
 void ReadScreenShape();
 
-// The width of one digit of a menu line's number, in canvas pixels: the font's digits share it.
-constexpr float NumberCharWidth = 10.08f;
+// SET_TEXT_JUSTIFICATION's value for a text that ends at the wrap's end.
+constexpr int JustifyRight = 2;
 
 // The three menus differ only in the colour of their title line.
 enum MenuMember { InventoryMenuMember, Store247MenuMember, LiquorStoreMenuMember };

@@ -118,9 +118,10 @@ bool Finish(cairo_surface_t* surface, const std::string& path, std::string* erro
 // --- the screen -------------------------------------------------------------------------------
 
 // One line of the text's layout. Each run is squeezed to its width by the metrics when the face
-// is wider and keeps its natural width when narrower; a centred line is centred on what is drawn.
-void DrawTextLine(cairo_t* cr, const TextDraw& t, const TextLine& line, double baseline, int width,
-                  const SizedFace& latin, const SizedFace& fullWidth) {
+// is wider and keeps its natural width when narrower; the line is placed by its anchor on what is
+// drawn (`share` of it left of the anchor).
+void DrawTextLine(cairo_t* cr, const TextDraw& t, const TextLine& line, float share,
+                  double baseline, int width, const SizedFace& latin, const SizedFace& fullWidth) {
     std::vector<double> squeeze;
     double drawnWidth = 0;
     const auto faceOf = [&](const TextRun& run) -> const SizedFace& {
@@ -135,7 +136,7 @@ void DrawTextLine(cairo_t* cr, const TextDraw& t, const TextLine& line, double b
         drawnWidth = run.start * width + extents.x_advance * squeeze.back();
     }
     const double lineLeft =
-        t.centre ? t.x * width - drawnWidth * 0.5 : static_cast<double>(line.left) * width;
+        static_cast<double>(line.anchor) * width - drawnWidth * static_cast<double>(share);
     for (std::size_t i = 0; i < line.runs.size(); ++i) {
         UseFace(cr, faceOf(line.runs[i]), t.font);
         cairo_save(cr);
@@ -166,7 +167,8 @@ void DrawText(cairo_t* cr, const TextDraw& t, int width, int height) {
     cairo_new_path(cr);
     for (const TextLine& line : layout.lines) {
         // Both faces stand on the Latin one's baseline.
-        DrawTextLine(cr, t, line, line.top * height + latin.ascent, width, latin, fullWidth);
+        DrawTextLine(cr, t, line, layout.anchorShare, line.top * height + latin.ascent, width,
+                     latin, fullWidth);
     }
     if (t.outline) {
         cairo_set_source_rgba(cr, 0, 0, 0, 205 / 255.0);

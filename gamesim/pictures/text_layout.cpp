@@ -1,5 +1,6 @@
 // The layout of a drawn text by the emulated game's metrics: word wrap, tab stops counted from the
-// line's origin as the game's measuring does, and lines stacked one line height apart.
+// line's origin as the game's measuring does, each line placed by the text's justification, and
+// lines stacked one line height apart.
 #include "pictures/text_layout.h"
 
 #include "text_metrics.h"
@@ -8,14 +9,16 @@ TextLayout LayoutText(const TextDraw& t) {
     TextLayout layout;
     layout.lineHeight = TextLineHeight(t.scale, t.font);
     const std::vector<std::string> lines =
-        WrapText(t.text, t.font, t.scale, t.x, t.centre, t.wrapMin, t.wrapMax);
-    // A centred text measures its tab stops from the screen's edge, a left-aligned one from x.
-    const float origin = t.centre ? 0.0f : t.x;
+        WrapText(t.text, t.font, t.scale, t.x, t.justify, t.wrapMin, t.wrapMax);
+    const LinePlace place = PlaceOfLines(t.justify, t.x, t.wrapMax);
+    layout.anchorShare = place.share;
+    const float origin = TabOrigin(t.justify, t.x);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& text = lines[i];
         TextLine line;
         line.width = TextWidth(text, t.font, t.scale, origin);
-        line.left = t.centre ? t.x - line.width * 0.5f : t.x;
+        line.anchor = place.anchor;
+        line.left = place.anchor - line.width * place.share;
         line.top = t.y + static_cast<float>(i) * layout.lineHeight;
         float pen = origin;
         std::size_t start = 0;

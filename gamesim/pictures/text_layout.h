@@ -17,17 +17,22 @@ struct TextRun {
 };
 
 // One screen line: its left end and width by the metrics (fractions of the screen's width), its
-// top (a fraction of the screen's height) and its runs, empty ones left out.
+// top (a fraction of the screen's height), the point its justification keeps (`anchor`, a
+// fraction of the screen's width) and its runs, empty ones left out.
 struct TextLine {
-    float left = 0, top = 0, width = 0;
+    float left = 0, top = 0, width = 0, anchor = 0;
     std::vector<TextRun> runs;
 };
 
 struct TextLayout {
     float lineHeight = 0; // a fraction of the screen's height
+    // The share of a line's width left of its anchor: 0 left-justified, a half centred, 1 right.
+    float anchorShare = 0;
     std::vector<TextLine> lines;
 };
 
 // A drawer fits each run into its width (squeezing glyphs that are wider, never stretching) and
-// centres a centred line on what it drew, around the text's x.
+// places the line it drew by its anchor: its left end at the anchor less `anchorShare` of the
+// width drawn, so a centred line is centred on x and a right-justified one ends at the wrap's end
+// whatever its face's glyphs took.
 TextLayout LayoutText(const TextDraw& text);

@@ -23,10 +23,12 @@ Json TextLayouts(const World& world) {
             lines.push_back(Json{{"left", line.left},
                                  {"top", line.top},
                                  {"width", line.width},
+                                 {"anchor", line.anchor},
                                  {"runs", std::move(runs)}});
         }
         layouts.push_back(Json{{"outline", t.outline},
                                {"line_height", layout.lineHeight},
+                               {"anchor_share", layout.anchorShare},
                                {"lines", std::move(lines)}});
     }
     return layouts;

@@ -137,9 +137,10 @@ Json ScreenObject(const Game& game) {
     }
     Json texts = Json::array();
     for (const TextDraw& t : frame.texts) {
-        // The screen lines the game wraps the text into, and where its last one ends.
+        // The screen lines the game wraps the text into, where its last one ends, and how far
+        // to the right they reach.
         const int lines =
-            TextLineCount(t.text, t.font, t.scale, t.x, t.centre, t.wrapMin, t.wrapMax);
+            TextLineCount(t.text, t.font, t.scale, t.x, t.justify, t.wrapMin, t.wrapMax);
         const float bottom = t.y + static_cast<float>(lines) * TextLineHeight(t.scale, t.font);
         texts.push_back(Json{{"plugin", PluginName(game, t.plugin)},
                              {"text", t.text},
@@ -147,10 +148,13 @@ Json ScreenObject(const Game& game) {
                              {"y", Shortest(t.y)},
                              {"lines", lines},
                              {"bottom", Shortest(bottom)},
+                             {"right", Shortest(TextRightEnd(t.text, t.font, t.scale, t.x,
+                                                             t.justify, t.wrapMin, t.wrapMax))},
                              {"font", t.font},
                              {"scale", Shortest(t.scale)},
                              {"colour", ColourArray(t.colour)},
-                             {"centre", t.centre}});
+                             {"centre", t.justify == Justify::Centre},
+                             {"justification", static_cast<int>(t.justify)}});
     }
     Json rects = Json::array();
     for (const RectDraw& r : frame.rects) {

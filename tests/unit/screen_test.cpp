@@ -100,7 +100,7 @@ TEST(StatusLine, NativeSequenceAndPlacement) {
     EXPECT_FLOAT_EQ(t.x, 0.5f);
     EXPECT_FLOAT_EQ(t.y, 0.95f);
     EXPECT_FLOAT_EQ(t.scale, 0.55f);
-    EXPECT_TRUE(t.centre);
+    EXPECT_EQ(t.justify, Justify::Centre);
     std::string status;
     EXPECT_TRUE(StatusOf(game.world.lastFrame, 0, &status));
     EXPECT_EQ(status, "Press E to buy.");
@@ -227,7 +227,7 @@ TEST(StatusLine, WrappedPromptRisesByItsLines) {
         RunAndTrace(game, DrawStatusLine);
         ASSERT_EQ(game.world.lastFrame.texts.size(), 1u);
         const TextDraw& t = game.world.lastFrame.texts[0];
-        EXPECT_EQ(TextLineCount(t.text, t.font, t.scale, t.x, t.centre, t.wrapMin, t.wrapMax),
+        EXPECT_EQ(TextLineCount(t.text, t.font, t.scale, t.x, t.justify, t.wrapMin, t.wrapMax),
                   c.lines);
         const float bottomOfZone = 1.0f - (1.0f - c.zone) * 0.5f;
         EXPECT_FLOAT_EQ(t.y + static_cast<float>(c.lines) * lineHeight,
@@ -299,43 +299,56 @@ TEST_P(MenuOnScreen, TitleKeepsItsShape) {
     EXPECT_FLOAT_EQ(t.scale, 0.5f);
 }
 
-const std::string OneDigit = "7", TwoDigits = "10", Price = "$5";
+const std::string NumberedLines[] = {"eCola", "P's & Q's", "Piswasser"};
+const std::string Numbers[] = {"7", "10", "$5"};
 
-void DrawNumberedLines() {
-    ReadScreenShape();
-    DrawMenuLine(InventoryMenuMember, "eCola", &OneDigit, 256.0f, 270.0f, 9.0f, 60.0f, 9.0f, false,
-                 false);
-    DrawMenuLine(InventoryMenuMember, "P's & Q's", &TwoDigits, 256.0f, 270.0f, 9.0f, 96.0f, 9.0f,
-                 false, false);
-    DrawMenuLine(InventoryMenuMember, "Piswasser", &Price, 256.0f, 271.0f, 11.0f, 128.0f, 7.0f,
-                 true, false);
+void DrawNumberedPage() {
+    DrawMenuPage(InventoryMenuMember, "SNACKS", NumberedLines, Numbers, 256.0f, 3, 2);
 }
 
-// Counts and prices of any length end at one right edge, within a pixel of the screen.
-TEST_P(MenuOnScreen, NumbersEndInOneColumn) {
-    Game game;
-    game.world.screenWidth = GetParam().width;
-    game.world.screenHeight = GetParam().height;
-    SetTextWidthScale(GetParam().widthScale);
-    RunAndTrace(game, DrawNumberedLines);
+// Where each right-justified text of the frame ends on the screen, as the game lays it out.
+std::vector<float> RightJustifiedEnds(const ScreenFrame& frame, float widthScale) {
+    SetTextWidthScale(widthScale);
+    std::vector<float> ends;
+    for (const TextDraw& t : frame.texts) {
+        if (t.justify == Justify::Right) {
+            const LinePlace place = PlaceOfLines(t.justify, t.x, t.wrapMax);
+            ends.push_back(place.anchor +
+                           TextWidth(t.text, t.font, t.scale) * (1.0f - place.share));
+        }
+    }
     SetTextWidthScale(1.0f);
-    const auto& texts = game.world.lastFrame.texts;
-    ASSERT_EQ(texts.size(), 6u);
-    std::vector<float> rightEdges;
-    for (std::size_t i = 1; i < texts.size(); i += 2) {
-        SetTextWidthScale(GetParam().widthScale);
-        rightEdges.push_back(texts[i].x + TextWidth(texts[i].text, texts[i].font, texts[i].scale));
-        SetTextWidthScale(1.0f);
+    return ends;
+}
+
+// Counts and prices of any length end at one right edge, within a pixel of the screen: 256
+// pixels of the 16:9 canvas right of the menu's left edge, which the safe zone and a wider
+// screen's 16:9 band move.
+TEST_P(MenuOnScreen, NumbersEndInOneColumn) {
+    for (const float zone : {1.0f, 0.9f}) {
+        SCOPED_TRACE(zone);
+        Game game;
+        game.world.screenWidth = GetParam().width;
+        game.world.screenHeight = GetParam().height;
+        game.world.safeZone = zone;
+        RunAndTrace(game, DrawNumberedPage);
+        const ScreenFrame& frame = game.world.lastFrame;
+        ASSERT_EQ(frame.texts.size(), 7u);
+        ASSERT_FALSE(frame.rects.empty());
+        const float menuLeft = frame.rects[0].x - frame.rects[0].w / 2.0f;
+        const std::vector<float> ends = RightJustifiedEnds(frame, GetParam().widthScale);
+        ASSERT_EQ(ends.size(), 3u);
+        const float pixel = 1.0f / static_cast<float>(GetParam().width);
+        for (float end : ends) {
+            EXPECT_NEAR(end, ends[0], pixel);
+            EXPECT_NEAR(end, menuLeft + 256.0f / 1280.0f * GetParam().widthScale, pixel);
+        }
+        MenuView menu;
+        ASSERT_TRUE(MenuOf(frame, 0, &menu));
+        EXPECT_EQ(menu.lines,
+                  std::vector<std::string>({"eCola\t7", "P's & Q's\t10", "Piswasser\t$5"}));
+        EXPECT_EQ(menu.highlighted, 2);
     }
-    const float pixel = 1.0f / static_cast<float>(GetParam().width);
-    for (float edge : rightEdges) {
-        EXPECT_NEAR(edge, rightEdges[0], pixel);
-        EXPECT_NEAR(edge, 256.0f / 1280.0f * GetParam().widthScale, pixel);
-    }
-    MenuView menu;
-    ASSERT_TRUE(MenuOf(game.world.lastFrame, 0, &menu));
-    EXPECT_EQ(menu.lines, std::vector<std::string>({"eCola\t7", "P's & Q's\t10", "Piswasser\t$5"}));
-    EXPECT_EQ(menu.highlighted, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

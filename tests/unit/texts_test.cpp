@@ -65,7 +65,7 @@ TEST(Texts, NoLineStartsWithAPunctuationMark) {
             }
             for (float widthScale : widthScales) {
                 SetTextWidthScale(widthScale);
-                const auto lines = WrapText(text, 0, 0.55f, 0.5f, true, 0.0f, 1.0f);
+                const auto lines = WrapText(text, 0, 0.55f, 0.5f, Justify::Centre, 0.0f, 1.0f);
                 for (std::size_t i = 1; i < lines.size(); ++i) {
                     EXPECT_FALSE(!lines[i].empty() && IsPunctuation(lines[i][0]))
                         << lines[i] << " at " << widthScale;
@@ -136,7 +136,7 @@ TEST(Texts, KoreanChineseAndJapaneseInTheirOwnLetters) {
 // language: measured as the emulated game measures them, in pixels of the 1280-wide canvas at
 // 16:9 (on another screen the text and the menu are scaled alike).
 TEST(Texts, MenuLineNamesEndBeforeTheirNumbers) {
-    const float numberLeft = 256.0f - 2.0f * 10.08f;
+    const float numberLeft = 256.0f - TextWidth("10", 0, 0.35f) * 1280.0f;
     const float textLeft = 9.0f; // the highlighted line's 7 sits in a line two pixels wider
     for (int language = 0; language < LanguageCount; ++language) {
         for (TextId id : {TextSmokes, TextPackOfRedwood}) {

@@ -1,6 +1,7 @@
 // The game screen on a canvas, drawn as `gamesim`'s picture draws it: a dark backdrop, the
 // rectangles, then the texts from the server's layout (each run squeezed into its width when the
-// face is wider, a centred line centred on what is drawn), and the fade over everything. On top
+// face is wider, each line kept at its anchor by what is drawn: a centred line centred on it, a
+// right-justified one ending at it), and the fade over everything. On top
 // of the picture, what the game shows of the player: what they are doing with what in the hand
 // (a caption, bottom right), and a shaking camera (the picture moves from frame to frame).
 function colour(c) {
@@ -33,7 +34,7 @@ function drawText(ctx, text, layout, width, height) {
     });
     const last = runs[runs.length - 1];
     const drawn = last ? last.run.start * width + last.natural * last.squeeze : 0;
-    const left = text.centre ? text.x * width - drawn / 2 : line.left * width;
+    const left = line.anchor * width - drawn * layout.anchor_share;
     const baseline = line.top * height + face.ascent;
     for (const { run, squeeze } of runs) {
       ctx.save();

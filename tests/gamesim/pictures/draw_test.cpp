@@ -1,5 +1,5 @@
 // The pictures read back pixel by pixel: rectangles where the natives put them, text laid out by
-// the game's own metrics (tab stops, centring, wrapping, outline), the map's blips and player.
+// the game's own metrics (tab stops, justification, wrapping, outline), the map's blips and player.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -70,13 +70,13 @@ std::string Screen(const World& world, const std::string& name) {
     return path;
 }
 
-TextDraw Text(const std::string& text, float x, float y, bool centre = false) {
+TextDraw Text(const std::string& text, float x, float y, Justify justify = Justify::Left) {
     TextDraw t;
     t.text = text;
     t.x = x;
     t.y = y;
     t.scale = 1.0f;
-    t.centre = centre;
+    t.justify = justify;
     return t;
 }
 
@@ -111,7 +111,7 @@ TEST(ScreenPicture, TextFollowsTheGamesMetrics) {
     const int w = world.screenWidth, h = world.screenHeight;
     const std::string tabbed = "A\t\t\t\tB";
     world.lastFrame.texts.push_back(Text(tabbed, 0.0f, 0.1f));
-    world.lastFrame.texts.push_back(Text("MMMMMMMM", 0.5f, 0.5f, true));
+    world.lastFrame.texts.push_back(Text("MMMMMMMM", 0.5f, 0.5f, Justify::Centre));
     Png png(Screen(world, "text"));
     ASSERT_TRUE(png.Ok());
 
@@ -162,13 +162,36 @@ TEST(ScreenPicture, FullWidthLettersWithinTheirMetrics) {
     }
 }
 
+// A right-justified text ends at its wrap's end, or at the screen's right edge with no wrap, and
+// keeps to its metrics' width before that point; its x does not place it.
+TEST(ScreenPicture, RightJustifiedTextEndsAtTheWrapsEnd) {
+    for (const float wrapEnd : {0.6f, 1.0f}) {
+        World world;
+        const int w = world.screenWidth, h = world.screenHeight;
+        TextDraw t = Text("$10", 0.1f, 0.4f, Justify::Right);
+        t.wrapMax = wrapEnd;
+        world.lastFrame.texts.push_back(t);
+        Png png(Screen(world, "right_justified"));
+        ASSERT_TRUE(png.Ok());
+        const int right = static_cast<int>(wrapEnd * static_cast<float>(w));
+        const int left = right - static_cast<int>(TextWidth(t.text, 0, 1.0f) * w);
+        const int top = static_cast<int>(0.4f * h);
+        const int bottom = top + static_cast<int>(TextLineHeight(1.0f, 0) * h);
+        SCOPED_TRACE(wrapEnd);
+        EXPECT_GT(png.Count(right - (right - left) / 4, top, right, bottom, Bright), 20);
+        EXPECT_GT(png.Count(left, top, (left + right) / 2, bottom, Bright), 20);
+        EXPECT_EQ(png.Count(0, 0, left - 2, h, Bright), 0);
+        EXPECT_EQ(png.Count(std::min(w, right + 2), 0, w, h, Bright), 0);
+    }
+}
+
 TEST(ScreenPicture, LongTextWrapsIntoAsManyLinesAsTheGameCounts) {
     World world;
     const int h = world.screenHeight;
-    TextDraw t =
-        Text("one two three four five six seven eight nine ten eleven twelve", 0.5f, 0.3f, true);
+    TextDraw t = Text("one two three four five six seven eight nine ten eleven twelve", 0.5f, 0.3f,
+                      Justify::Centre);
     t.scale = 0.8f;
-    const int lines = TextLineCount(t.text, t.font, t.scale, t.x, true, t.wrapMin, t.wrapMax);
+    const int lines = TextLineCount(t.text, t.font, t.scale, t.x, t.justify, t.wrapMin, t.wrapMax);
     ASSERT_EQ(lines, 2); // the case needs a text that wraps once
     world.lastFrame.texts.push_back(t);
     Png png(Screen(world, "wrap"));
