@@ -96,11 +96,7 @@ static void LogSettingsFiles() {
 // session). The settings read by the first run are kept; the blips that run made are made
 // again from the player's choice, and a meal or a night it was stopped in is finished.
 static void UndoLastRun() {
-    if (blipsEnabled) {
-        RemovePlaceBlips();
-        CreatePlaceBlips();
-    }
-    blipsApplied = true;
+    RemakeBlipsAfterRestart(blipsEnabled, &blipsApplied, RemovePlaceBlips, CreatePlaceBlips);
     promptVisible = false;
     FinishPaidActionAfterRestart();
 }
