@@ -1,4 +1,4 @@
-// Supperwell's script main: the 16 place blips and their Left Control + B toggle, the ground
+// Supperwell's script main: the place blips and their Left Control + B toggle, the ground
 // markers, and the per-tick steps in their order; it alone calls into the other files. Owns the
 // blip handles, blipsEnabled and blipsApplied (the chord's rest is blip_chord.cpp's).
 #include "blip_chord.h"
@@ -19,10 +19,6 @@ bool padThisTick = false;
 
 // Shown on the main map and the minimap, so a waypoint can be set on a place.
 constexpr int BlipDisplayBothMaps = 2;
-
-static bool HasBlip(const Place& place) {
-    return place.kind != HomeFridge;
-}
 
 static void CreatePlaceBlips() {
     int blip = 0;
@@ -100,11 +96,7 @@ static void LogSettingsFiles() {
 // session). The settings read by the first run are kept; the blips that run made are made
 // again from the player's choice, and a meal or a night it was stopped in is finished.
 static void UndoLastRun() {
-    if (blipsEnabled) {
-        RemovePlaceBlips();
-        CreatePlaceBlips();
-    }
-    blipsApplied = true;
+    RemakeBlipsAfterRestart(blipsEnabled, &blipsApplied, RemovePlaceBlips, CreatePlaceBlips);
     promptVisible = false;
     FinishPaidActionAfterRestart();
 }

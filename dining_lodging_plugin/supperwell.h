@@ -4,21 +4,9 @@
 #pragma once
 
 #include "natives.h" // Ped, Player
+#include "places.h"
 
-// places.cpp
-enum PlaceKind { Restaurant, HomeFridge, Motel, PlaceKindCount };
-
-struct Place {
-    PlaceKind kind;
-    float x, y, z;             // trigger point: distances are measured to it
-    float blipX, blipY, blipZ; // restaurants and motels only
-    int blipSprite;            // 0 for fridges, which have neither blip nor marker
-    float markerZ;             // the marker stands at the trigger's x and y
-};
-
-constexpr int PlaceCount = 22;
-constexpr int BlipPlaceCount = 16; // every place but the fridges
-extern const Place PlaceTable[PlaceCount];
+// places.h: PlaceTable, PlaceCount, BlipPlaceCount, HasBlip
 
 // main.cpp
 void PluginMain();

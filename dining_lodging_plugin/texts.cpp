@@ -140,5 +140,5 @@ const char* Text(TextId id) {
 }
 
 const char* TextIn(int language, TextId id) {
-    return Texts[language][id];
+    return TextAsWritten(Texts, language, id);
 }

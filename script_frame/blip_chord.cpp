@@ -55,3 +55,11 @@ void WaitWatchingBlipChord(std::uint32_t ms) {
         BlipChordFrame();
     }
 }
+
+void RemakeBlipsAfterRestart(bool shown, bool* applied, void (*remove)(), void (*create)()) {
+    if (shown) {
+        remove();
+        create();
+    }
+    *applied = true;
+}

@@ -18,3 +18,7 @@ void BlipChordTick();
 void BlipChordFrame();
 // scriptWait(ms), with BlipChordFrame in every frame of it.
 void WaitWatchingBlipChord(std::uint32_t ms);
+
+// When the host runs the script main again: the blips the last run made are made anew if the
+// player's choice shows them (so none is there twice), and the map then matches the choice.
+void RemakeBlipsAfterRestart(bool shown, bool* applied, void (*remove)(), void (*create)());

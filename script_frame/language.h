@@ -43,8 +43,14 @@ Language CurrentLanguage();
 // from a table is named in that text's language.
 Language LastTextLanguage();
 
-// A text of `table`, in the current language or, where that row leaves it out, in English.
+// The text lookup both plug-ins make over their own table of texts, a row per language and an
+// entry per text id. TextOf: in the current language or, where that row leaves it out, in
+// English. TextAsWritten: a row's entry as written, null when left out.
+template <int N>
+const char* TextAsWritten(const char* const (&table)[LanguageCount][N], int language, int id) {
+    return table[language][id];
+}
 template <int N> const char* TextOf(const char* const (&table)[LanguageCount][N], int id) {
-    const char* text = table[CurrentLanguage()][id];
-    return text != nullptr ? text : table[English][id];
+    const char* text = TextAsWritten(table, CurrentLanguage(), id);
+    return text != nullptr ? text : TextAsWritten(table, English, id);
 }

@@ -10,16 +10,10 @@
 std::string inventoryNumbers[ItemCount];
 std::string priceNumbers[ItemCount];
 
-// Null where the name is the player's language's (ItemName).
-static const char* const BrandNames[ItemCount] = {"P's & Q's", "EgoChaser", "Meteorite",
-                                                  "eCola",     "Piswasser", nullptr};
-
 constexpr int ShortLayout = 2;
-constexpr int NoCaption = -1; // nothing built yet
 
-// What each count's text shows now.
-static int captionCount[ItemCount] = {NoCaption, NoCaption, NoCaption,
-                                      NoCaption, NoCaption, NoCaption};
+// What each count's text shows now, once that text is built (not empty).
+static int captionCount[ItemCount];
 
 // Decimal digits of a number from 0 up, without leading zeros.
 static void AppendNumber(std::string& text, int number) {
@@ -30,10 +24,11 @@ static void AppendNumber(std::string& text, int number) {
 }
 
 const char* ItemName(int item, bool shop) {
-    if (BrandNames[item] != nullptr) {
-        return BrandNames[item];
+    const ItemLabel& label = ItemTable[item].label;
+    if (label.brand != nullptr) {
+        return label.brand;
     }
-    return Text(shop ? TextPackOfRedwood : TextSmokes);
+    return Text(shop ? label.shop : label.inventory);
 }
 
 float NumberColumnRight() {
@@ -44,8 +39,8 @@ float NumberColumnRight() {
 void RebuildCaptions() {
     for (int item = 0; item < ItemCount; ++item) {
         const int count = activeCounts[item];
-        if (count >= 0 && count != captionCount[item]) {
-            std::string& number = inventoryNumbers[item];
+        std::string& number = inventoryNumbers[item];
+        if (count >= 0 && (count != captionCount[item] || number.empty())) {
             number.clear();
             AppendNumber(number, count);
             captionCount[item] = count;

@@ -1,6 +1,7 @@
-// Owns the inventory menu ("SNACKS") and consuming from it: the consumption table, taking a unit
-// out of the inventory, the animation with a prop in the hand (and the cigarette's smoke) while
-// select stays held, and the item's effect on health or drunkenness. Nothing is frozen here.
+// Owns the inventory menu ("SNACKS") and consuming from it: taking a unit out of the inventory,
+// the animation with a prop in the hand (and the cigarette's smoke) while select stays held, and
+// the item's effect on health or drunkenness, each as the item table's row says. Nothing is
+// frozen here.
 #include <cstdint>
 
 #include "blip_chord.h"
@@ -11,40 +12,6 @@
 #include "larderwick.h"
 #include "natives.h"
 #include "pad.h"
-
-enum ItemEffect { HealthEffect, DrunkEffect };
-
-struct Consumable {
-    const char* dictionary;
-    const char* animation;
-    const char* propModel;
-    int boneTag; // passed to the game as it is, also above 65535
-    float offset[3];
-    float rotationX, rotationZ;
-    DWORD holdWaitMs;
-    ItemEffect effect;
-    int healthChange;
-    bool smoked; // a puff of smoke and a longer wait on every pass of the hold
-};
-
-// Per row: dictionary, animation, prop, bone tag; offset, rotation x and z, hold wait (ms),
-// effect, health change, smoked.
-// clang-format off
-static const Consumable ConsumptionTable[ItemCount] = {
-    /* PnQ */ {"mp_player_inteat@pnq", "loop", "prop_candy_pqs", 125845,
-               {-0.02f, 0.0f, 0.0f}, 0.0f, 90.0f, 1200, HealthEffect, 10, false},
-    /* Ego */ {"mp_player_inteat@burger", "mp_player_int_eat_burger", "prop_choc_ego", 125845,
-               {0.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 1200, HealthEffect, 20, false},
-    /* Met */ {"mp_player_inteat@burger", "mp_player_int_eat_burger", "prop_choc_meto", 125845,
-               {0.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 1200, HealthEffect, 15, false},
-    /* Eco */ {"mp_player_intdrink", "loop", "prop_ecola_can", 125845,
-               {0.0f, 0.01f, -0.02f}, 0.0f, 0.0f, 1200, HealthEffect, 30, false},
-    /* Pis */ {"mp_player_intdrink", "loop_bottle", "prop_amb_beer_bottle", 125845,
-               {0.0f, 0.01f, -0.02f}, 0.0f, 0.0f, 1500, DrunkEffect, 0, false},
-    /* Smo */ {"mp_player_int_uppersmoke", "mp_player_int_smoke", "prop_amb_ciggy_01", 4154,
-               {0.02f, 0.0f, 0.05f}, 90.0f, 0.0f, 2000, HealthEffect, -3, true},
-};
-// clang-format on
 
 constexpr Hash UnarmedWeapon = 0xA2719263;
 static const char* const SmokeAsset = "scr_carsteal4";
@@ -153,7 +120,7 @@ static void ConsumeLine(int line) {
     RebuildCaptions();
     menuNumbers[line] = inventoryNumbers[line];
 
-    const Consumable& item = ConsumptionTable[line];
+    const Consumable& item = ItemTable[line].consumed;
     lineBeingConsumed = line;
     if (!IS_PED_IN_ANY_VEHICLE(menuPed, true)) {
         ConsumeWithProp(item);
@@ -173,7 +140,7 @@ void FinishConsumptionAfterRestart() {
         const int line = lineBeingConsumed;
         lineBeingConsumed = -1;
         if (PLAYER_PED_ID() == menuPed) {
-            ApplyEffect(ConsumptionTable[line]);
+            ApplyEffect(ItemTable[line].consumed);
         }
     }
 }

@@ -6,14 +6,9 @@
 #include <string>
 
 #include "characters.h"
+#include "items.h" // the item table, ItemCount; the text ids (text_ids.h, owned by texts.cpp)
 #include "native_table.h"
 #include "screen.h"
-
-// Items, in the order of the inventory menu's lines and of every per-item array.
-enum ItemKind { PnQ, Ego, Met, Eco, Pis, Smo, ItemCount };
-
-// The most units of one item a character can come to hold by play.
-constexpr int MostUnitsHeld = 10;
 
 // A count changed in two's complement: counts from a hand-edited file may sit at the edge of
 // the integer range, where a plain sum would be undefined; this one wraps.
@@ -36,8 +31,8 @@ extern char writePath[255];                         // .\Larderwick.ini, where a
 void LoadSettings();
 void SaveInventory();
 void ReleaseSaveLatch();
-bool WriteCounts(const char* path); // all 18 counts; true when every write went through
-std::string CountsText();           // the 18 counts in one line of the log
+bool WriteCounts(const char* path); // every count; true when every write went through
+std::string CountsText();           // every count in one line of the log
 
 // saving.cpp
 extern std::string userFile;      // this game folder's per-user file; "" when there can be none
@@ -72,12 +67,11 @@ void RunMenuLoop(MenuMember member, const std::string& title, const std::string*
                  void (*selectLine)(int line));
 
 // shop_menu.cpp
-enum ShopMenuKind { Shop247, ShopLiquor };
-void RunShopMenu(ShopMenuKind kind);
+void RunShopMenu(ShopKind kind);
 void LetGoOfShopPed(); // a shop menu the last run of the script main was stopped in
 
 // purchasing.cpp
-extern int selectedItem;       // item number 1-6 (item index + 1) the shop menu buys
+extern int selectedItem;       // item number (item index + 1) the shop menu buys
 extern bool purchaseSucceeded; // the last purchase went through
 void PurchaseItem();
 bool ItemAtCap(int itemNumber); // the count in activeCounts refuses any further purchase
@@ -89,26 +83,6 @@ extern std::string priceNumbers[ItemCount];     // "$" and each item's price: th
 void RebuildCaptions();
 const char* ItemName(int item, bool shop); // a line's name, in the language to show now
 float NumberColumnRight();                 // the numbers' right edge, in canvas pixels at 16:9
-
-// texts.cpp
-enum TextId {
-    TextShopPrompt, // "{key}" stands for the interact key
-    TextLoseCops,
-    TextSnacksTitle,
-    Text247Title,
-    TextLiquorStoreTitle,
-    TextSmokes,        // the inventory's name for the cigarettes
-    TextPackOfRedwood, // the Liquor Store's
-    TextSavedElsewhere,
-    TextNothingSaved,
-    TextSnacksSaved,
-    TextButtonMove,
-    TextButtonSelect,
-    TextButtonBack,
-    TextCount
-};
-const char* Text(TextId id);                 // in the language to show now
-const char* TextIn(int language, TextId id); // a table entry as written, null when left out
 
 // inventory_menu.cpp
 void RunInventoryMenu();

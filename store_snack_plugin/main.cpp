@@ -1,6 +1,7 @@
 // Larderwick's script main: start-up once, then one pass of the per-tick steps per game frame.
 // Menus opened here run their own loops and return when they close; while one is open no other
 // step runs.
+#include "blip_chord.h"
 #include "entry.h"
 #include "game_busy.h"
 #include "host.h"
@@ -33,11 +34,8 @@ static void UndoLastRun() {
     FinishConsumptionAfterRestart();
     ReleaseMenuButtons();
     RequestMenuButtons();
-    if (storeBlipsEnabled) {
-        RemoveStoreBlips();
-        CreateStoreBlips();
-    }
-    storeBlipsApplied = true;
+    RemakeBlipsAfterRestart(storeBlipsEnabled, &storeBlipsApplied, RemoveStoreBlips,
+                            CreateStoreBlips);
     StartStoreBlipChord();
     shopOffered247 = false;
     shopOfferedLiquor = false;

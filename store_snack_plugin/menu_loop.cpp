@@ -69,86 +69,126 @@ static void CloseMenu() {
     MenuButtonsClosed();
 }
 
+// An open menu: what is drawn each frame and who it was opened for.
+struct OpenMenu {
+    MenuMember member;
+    const std::string& title;
+    const std::string* lines;
+    const std::string* numbers;
+    int lineCount;
+    MenuButtonSlot buttons[MostMenuButtonSlots];
+    int buttonCount;
+    Ped ped;
+    Player player;
+    void (*selectLine)(int line);
+};
+
+// Draws the menu frame by frame until `period` has passed since the last poll. A menu the game
+// hides meanwhile starts the period again once it is back; false when it does not come back.
+static bool DrawUntilPoll(const OpenMenu& menu, std::uint32_t* period) {
+    std::uint32_t start = static_cast<std::uint32_t>(GetTickCount());
+    do {
+        if (MenuHidden()) {
+            if (!WaitWhileHidden(menu.ped)) {
+                return false;
+            }
+            start = static_cast<std::uint32_t>(GetTickCount());
+            *period = MovePeriodMs;
+        }
+        DrawMenuPage(menu.member, menu.title, menu.lines, menu.numbers, NumberColumnRight(),
+                     menu.lineCount, highlightedLine);
+        DrawMenuButtons(menu.buttons, menu.buttonCount);
+        DrawSaveNotice();
+        scriptWait(0);
+        DisableMenuControls();
+        BlipChordFrame();
+    } while (static_cast<std::uint32_t>(GetTickCount()) - start < *period);
+    return true;
+}
+
+struct MenuKeys {
+    bool select, back, up, down;
+};
+
+// All four groups are asked before any is acted on, so a menu key released while select is held
+// is consumed and lost. The controller is asked after the keys, and only when it gave the last
+// input: a press on both is one press. A key is read as held, or as pressed since the last poll
+// though let go already: a tap quicker than the poll's pace still counts, once.
+static MenuKeys PollMenuKeys() {
+    const KeyBindings& k = keyBindings;
+    const bool pad = PadInUse();
+    MenuKeys keys{};
+    keys.select = AnyKeyPressWaiting(k.menuSelect, 2) || AnyKeyHeld(k.menuSelect, 2) ||
+                  (pad && MenuPadPressed(ControlFrontendAccept));
+    keys.back = AnyKeyHeld(k.menuClose, 1) || KeyJustReleased(MenuButton) ||
+                AnyKeyHeld(k.menuClose + 1, 2) || AnyKeyPressWaiting(k.menuClose, 3) ||
+                (pad && (MenuPadPressed(ControlFrontendCancel) ||
+                         MenuPadComboJustPressed(padBindings.inventory)));
+    keys.up = AnyKeyPressWaiting(k.menuUp, 2) || AnyKeyHeld(k.menuUp, 2) ||
+              (pad && MenuPadPressed(ControlFrontendUp));
+    keys.down = AnyKeyPressWaiting(k.menuDown, 2) || AnyKeyHeld(k.menuDown, 2) ||
+                (pad && MenuPadPressed(ControlFrontendDown));
+    return keys;
+}
+
+static void SelectHighlightedLine(const OpenMenu& menu) {
+    const KeyBindings& k = keyBindings;
+    TakeAnyKeyPress(k.menuSelect, 2);
+    // Nothing is bought or eaten with the phone out, the control off, the screen dark or the
+    // player dead or arrested.
+    if (GameBusy(menu.player) || PlayerTakenOver(menu.player)) {
+        PlayRefusalSound();
+    } else {
+        menu.selectLine(highlightedLine);
+    }
+    // Select pressed again while its eating went on kept it going: not a select of its own.
+    // Select wins over back pressed with it: that press is spent, so select and back let go
+    // together leave the menu open.
+    ForgetAnyKeyPresses(k.menuSelect, 2);
+    ForgetAnyKeyPresses(k.menuClose, 3);
+    AutoSaveIfDue();
+}
+
+// Acts on one poll's keys; false when the menu closes. `period` becomes the wait before the
+// next poll.
+static bool ActOnMenuKeys(const OpenMenu& menu, const MenuKeys& keys, std::uint32_t* period) {
+    const KeyBindings& k = keyBindings;
+    if (keys.select) {
+        SelectHighlightedLine(menu);
+        *period = SelectPeriodMs;
+    } else if (keys.back || PlayerTakenOver(menu.player)) {
+        return false;
+    } else if (keys.up) {
+        TakeAnyKeyPress(k.menuUp, 2);
+        PlayNavSound();
+        highlightedLine = highlightedLine == 0 ? menu.lineCount - 1 : highlightedLine - 1;
+        *period = MovePeriodMs;
+    } else if (keys.down) {
+        TakeAnyKeyPress(k.menuDown, 2);
+        PlayNavSound();
+        highlightedLine = highlightedLine == menu.lineCount - 1 ? 0 : highlightedLine + 1;
+        *period = MovePeriodMs;
+    }
+    return true;
+}
+
 void RunMenuLoop(MenuMember member, const std::string& title, const std::string* lines,
                  const std::string* numbers, int lineCount, Player player,
                  void (*selectLine)(int line)) {
-    const Ped menuPed = PLAYER_PED_ID();
-    MenuButtonSlot buttons[MostMenuButtonSlots];
-    const int buttonCount = FillButtonSlots(buttons);
+    OpenMenu menu{member, title, lines,           numbers, lineCount,
+                  {},     0,     PLAYER_PED_ID(), player,  selectLine};
+    menu.buttonCount = FillButtonSlots(menu.buttons);
     std::uint32_t period = MovePeriodMs;
     // Presses from before the menu opened are not the menu's.
     ForgetKeyPresses();
     // Every frame the menu is open, from the one it opens in to the one it closes in, keeps the
     // game's own controls off our keys.
     DisableMenuControls();
-    while (true) {
-        std::uint32_t start = static_cast<std::uint32_t>(GetTickCount());
-        do {
-            if (MenuHidden()) {
-                if (!WaitWhileHidden(menuPed)) {
-                    CloseMenu();
-                    return;
-                }
-                start = static_cast<std::uint32_t>(GetTickCount());
-                period = MovePeriodMs;
-            }
-            DrawMenuPage(member, title, lines, numbers, NumberColumnRight(), lineCount,
-                         highlightedLine);
-            DrawMenuButtons(buttons, buttonCount);
-            DrawSaveNotice();
-            scriptWait(0);
-            DisableMenuControls();
-            BlipChordFrame();
-        } while (static_cast<std::uint32_t>(GetTickCount()) - start < period);
+    while (DrawUntilPoll(menu, &period)) {
         period = 0;
-
-        // All four groups are asked before any is acted on, so a menu key released while
-        // select is held is consumed and lost. The controller is asked after the keys, and only
-        // when it gave the last input: a press on both is one press.
-        // A key is read as held, or as pressed since the last poll though let go already: a
-        // tap quicker than the poll's pace still counts, once.
-        const KeyBindings& k = keyBindings;
-        const bool pad = PadInUse();
-        const bool select = AnyKeyPressWaiting(k.menuSelect, 2) || AnyKeyHeld(k.menuSelect, 2) ||
-                            (pad && MenuPadPressed(ControlFrontendAccept));
-        const bool back = AnyKeyHeld(k.menuClose, 1) || KeyJustReleased(MenuButton) ||
-                          AnyKeyHeld(k.menuClose + 1, 2) || AnyKeyPressWaiting(k.menuClose, 3) ||
-                          (pad && (MenuPadPressed(ControlFrontendCancel) ||
-                                   MenuPadComboJustPressed(padBindings.inventory)));
-        const bool up = AnyKeyPressWaiting(k.menuUp, 2) || AnyKeyHeld(k.menuUp, 2) ||
-                        (pad && MenuPadPressed(ControlFrontendUp));
-        const bool down = AnyKeyPressWaiting(k.menuDown, 2) || AnyKeyHeld(k.menuDown, 2) ||
-                          (pad && MenuPadPressed(ControlFrontendDown));
-
-        if (select) {
-            TakeAnyKeyPress(k.menuSelect, 2);
-            // Nothing is bought or eaten with the phone out, the control off, the screen dark or
-            // the player dead or arrested.
-            if (GameBusy(player) || PlayerTakenOver(player)) {
-                PlayRefusalSound();
-            } else {
-                selectLine(highlightedLine);
-            }
-            // Select pressed again while its eating went on kept it going: not a select of its own.
-            // Select wins over back pressed with it: that press is spent, so select and back let
-            // go together leave the menu open.
-            ForgetAnyKeyPresses(k.menuSelect, 2);
-            ForgetAnyKeyPresses(k.menuClose, 3);
-            AutoSaveIfDue();
-            period = SelectPeriodMs;
-        } else if (back || PlayerTakenOver(player)) {
-            CloseMenu();
-            return;
-        } else if (up) {
-            TakeAnyKeyPress(k.menuUp, 2);
-            PlayNavSound();
-            highlightedLine = highlightedLine == 0 ? lineCount - 1 : highlightedLine - 1;
-            period = MovePeriodMs;
-        } else if (down) {
-            TakeAnyKeyPress(k.menuDown, 2);
-            PlayNavSound();
-            highlightedLine = highlightedLine == lineCount - 1 ? 0 : highlightedLine + 1;
-            period = MovePeriodMs;
+        if (!ActOnMenuKeys(menu, PollMenuKeys(), &period)) {
+            break;
         }
     }
+    CloseMenu();
 }

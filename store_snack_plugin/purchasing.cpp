@@ -1,25 +1,10 @@
-// Owns buying: the item prices and caps, selectedItem and purchaseSucceeded. A purchase reads
-// the buyer's cash statistic afresh, adds the units to activeCounts and the buyer's storedCounts
-// and writes the cash back less the price. Only the character whose counts are on show buys.
+// Owns buying (the prices and caps are the item table's): selectedItem and purchaseSucceeded. A
+// purchase reads the buyer's cash statistic afresh, adds the units to activeCounts and the buyer's
+// storedCounts and writes the cash back less the price. Only the character whose counts are on show
+// buys.
 #include "cash_stat.h"
 #include "larderwick.h"
 #include "natives.h"
-
-struct ItemPriceRow {
-    int price;    // dollars
-    int units;    // added per purchase
-    int capCount; // a count this high or higher refuses the purchase
-};
-
-// By item number - 1, that is by ItemKind.
-static const ItemPriceRow ItemPriceTable[ItemCount] = {
-    /* PnQ */ {1, 1, 10},
-    /* Ego */ {2, 1, 10},
-    /* Met */ {4, 1, 10},
-    /* Eco */ {5, 1, 10},
-    /* Pis */ {5, 1, 10},
-    /* Smo */ {7, 5, 6}, // a pack of five: no purchase takes the count past 10
-};
 
 int selectedItem = 0;
 bool purchaseSucceeded = false;
@@ -30,11 +15,11 @@ static bool IsItemNumber(int itemNumber) {
 
 bool ItemAtCap(int itemNumber) {
     const int item = itemNumber - 1;
-    return activeCounts[item] >= ItemPriceTable[item].capCount;
+    return activeCounts[item] >= ItemTable[item].capCount;
 }
 
 int ItemPrice(int itemNumber) {
-    return ItemPriceTable[itemNumber - 1].price;
+    return ItemTable[itemNumber - 1].price;
 }
 
 void PurchaseItem() {
@@ -50,7 +35,7 @@ void PurchaseItem() {
     }
     const int cash = ReadCashStat(character);
     const int item = selectedItem - 1;
-    const ItemPriceRow& row = ItemPriceTable[item];
+    const Item& row = ItemTable[item];
     if (cash < row.price || ItemAtCap(selectedItem)) {
         purchaseSucceeded = false;
         return;

@@ -5,6 +5,7 @@
 // instead while there is one: it holds the last save that went through (saving.cpp). A game
 // folder whose file cannot be written may find them in 1.1.0's per-user file, which no other
 // install reads.
+#include <array>
 #include <cstdio>
 
 #include "host.h"
@@ -26,18 +27,14 @@ bool saveLatch = false;
 static char readPath[255] = ".\\Larderwick.ini";
 char writePath[255] = ".\\Larderwick.ini";
 
-struct InventorySection {
-    const char* name;
-    ItemKind item;
-};
-
-// Reading and writing walk the sections in different orders; a new file shows the write order.
-static const InventorySection ReadOrder[] = {
-    {"PnQ", PnQ}, {"Ego", Ego}, {"Met", Met}, {"Eco", Eco}, {"Smo", Smo}, {"Pis", Pis},
-};
-static const InventorySection WriteOrder[] = {
-    {"PnQ", PnQ}, {"Ego", Ego}, {"Eco", Eco}, {"Met", Met}, {"Smo", Smo}, {"Pis", Pis},
-};
+// The item sections, in the order the file is read and checked.
+static constexpr std::array<const char*, ItemCount> SectionsAsRead = [] {
+    std::array<const char*, ItemCount> sections{};
+    for (int at = 0; at < ItemCount; ++at) {
+        sections[at] = ItemTable[ItemsAsRead[at]].section;
+    }
+    return sections;
+}();
 
 static const char* const CharacterKeys[CharacterCount] = {"Michael", "Franklin", "Trevor"};
 
@@ -106,12 +103,12 @@ static std::string CountsFilePath(CountsSource source) {
 
 std::string CountsText() {
     std::string text;
-    for (const InventorySection& section : ReadOrder) {
+    for (const int item : ItemsAsRead) {
         text += text.empty() ? "" : ", ";
-        text += section.name;
+        text += ItemTable[item].section;
         for (int character = 0; character < CharacterCount; ++character) {
             text += ' ';
-            text += std::to_string(storedCounts[character][section.item]);
+            text += std::to_string(storedCounts[character][item]);
         }
     }
     return text + " (Michael Franklin Trevor)";
@@ -154,13 +151,13 @@ static void LogSettings(CountsSource source, bool oldFilePassedOver) {
         LogLine(OldUserFileShown + " (left by Larderwick 1.1.0) passed over and left as it is: " +
                 readPath + " can be written, so it holds another game folder's save");
     }
-    for (const InventorySection& section : ReadOrder) {
+    for (const int item : ItemsAsRead) {
         for (int character = 0; character < CharacterCount; ++character) {
-            const int count = storedCounts[character][section.item];
+            const int count = storedCounts[character][item];
             if (count > MostUnitsHeld) {
-                LogLine(std::string(section.name) + " " + CharacterKeys[character] + " " +
-                        std::to_string(count) + " is outside 0-" + std::to_string(MostUnitsHeld) +
-                        ": kept as it is");
+                LogLine(std::string(ItemTable[item].section) + " " + CharacterKeys[character] +
+                        " " + std::to_string(count) + " is outside 0-" +
+                        std::to_string(MostUnitsHeld) + ": kept as it is");
             }
         }
     }
@@ -170,12 +167,12 @@ static void LogSettings(CountsSource source, bool oldFilePassedOver) {
 // buying alike, and the next save writes 0. A count past the cap is kept: it is what the player
 // typed, shown and eaten from, and no purchase adds to it.
 static void ReadNegativeCountsAsZero() {
-    for (const InventorySection& section : ReadOrder) {
+    for (const int item : ItemsAsRead) {
         for (int character = 0; character < CharacterCount; ++character) {
-            int& count = storedCounts[character][section.item];
+            int& count = storedCounts[character][item];
             if (count < 0) {
-                LogLine(std::string(section.name) + " " + CharacterKeys[character] + " " +
-                        std::to_string(count) + " is below 0: read as 0");
+                LogLine(std::string(ItemTable[item].section) + " " + CharacterKeys[character] +
+                        " " + std::to_string(count) + " is below 0: read as 0");
                 count = 0;
             }
         }
@@ -204,11 +201,11 @@ static int ReadMenuButton() {
 // that number, one the player never typed: it is taken as the nearest count play can make.
 static void MendCountsPastRange(const std::vector<CountPastRange>& pastRange) {
     for (const CountPastRange& count : pastRange) {
-        for (const InventorySection& section : ReadOrder) {
+        for (const int item : ItemsAsRead) {
             for (int character = 0; character < CharacterCount; ++character) {
-                if (SameSettingName(count.section, section.name) &&
+                if (SameSettingName(count.section, ItemTable[item].section) &&
                     SameSettingName(count.key, CharacterKeys[character])) {
-                    storedCounts[character][section.item] = count.negative ? 0 : MostUnitsHeld;
+                    storedCounts[character][item] = count.negative ? 0 : MostUnitsHeld;
                 }
             }
         }
@@ -218,17 +215,17 @@ static void MendCountsPastRange(const std::vector<CountPastRange>& pastRange) {
 void LoadSettings() {
     static const char* const Options[] = {"MenuButton", "ScreenType", "AutoSave", "Controller",
                                           "Language"};
-    static const char* const Sections[] = {"PnQ", "Ego", "Met", "Eco", "Smo", "Pis"};
     const std::vector<CountPastRange> pastRange =
-        CheckSettingsFile(readPath, SettingsShape{Options, 5, Sections, 6});
+        CheckSettingsFile(readPath, SettingsShape{Options, static_cast<int>(std::size(Options)),
+                                                  SectionsAsRead.data(), ItemCount});
     FindUserFile();
     bool oldFilePassedOver = false;
     const CountsSource counts = FindCountsSource(&oldFilePassedOver);
     const std::string countsFile = CountsFilePath(counts);
-    for (const InventorySection& section : ReadOrder) {
+    for (const int item : ItemsAsRead) {
         for (int character = 0; character < CharacterCount; ++character) {
-            storedCounts[character][section.item] = static_cast<int>(GetPrivateProfileIntA(
-                section.name, CharacterKeys[character], 0, countsFile.c_str()));
+            storedCounts[character][item] = static_cast<int>(GetPrivateProfileIntA(
+                ItemTable[item].section, CharacterKeys[character], 0, countsFile.c_str()));
         }
     }
     if (counts == GameFolderCounts) {
@@ -265,14 +262,14 @@ void SaveInventory() {
 
 bool WriteCounts(const char* path) {
     bool written = true;
-    for (const InventorySection& section : WriteOrder) {
+    for (const int item : ItemsAsSaved) {
         for (int character = 0; character < CharacterCount; ++character) {
             char text[255];
-            std::snprintf(text, sizeof text, "%d", storedCounts[character][section.item]);
+            std::snprintf(text, sizeof text, "%d", storedCounts[character][item]);
             // Every key is tried even after one failed, as the file has always been written;
             // a file that cannot be written keeps its old contents, memory keeps the counts.
-            if (WritePrivateProfileStringA(section.name, CharacterKeys[character], text, path) ==
-                0) {
+            if (WritePrivateProfileStringA(ItemTable[item].section, CharacterKeys[character], text,
+                                           path) == 0) {
                 written = false;
             }
         }

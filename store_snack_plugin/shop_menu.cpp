@@ -6,20 +6,19 @@
 struct ShopMenu {
     TextId title;
     MenuMember member;
-    int lineCount;
-    int itemNumbers[4]; // per line, as PurchaseItem takes them
+    ShopLines lines; // the items sold there, a line each
 };
 
-static const ShopMenu ShopMenus[] = {
-    /* Shop247 */ {Text247Title, Store247MenuMember, 4, {1, 2, 3, 4}},
-    /* ShopLiquor */ {TextLiquorStoreTitle, LiquorStoreMenuMember, 2, {5, 6}},
+static constexpr ShopMenu ShopMenus[ShopKindCount] = {
+    /* Shop247 */ {Text247Title, Store247MenuMember, LinesOfShop(Shop247)},
+    /* ShopLiquor */ {TextLiquorStoreTitle, LiquorStoreMenuMember, LinesOfShop(ShopLiquor)},
 };
 
 static const ShopMenu* openShop = &ShopMenus[Shop247];
 static int shopCharacter = NoCharacter; // who opened the menu, on whose counts it sells
 
 static void BuyLine(int line) {
-    const int itemNumber = openShop->itemNumbers[line];
+    const int itemNumber = openShop->lines.items[line] + 1; // as PurchaseItem takes it
     // A menu opened by a ped that is none of the three characters sells nothing, even to a
     // character switched to meanwhile: the counts on show were never that character's choice.
     if (ItemAtCap(itemNumber) || shopCharacter == NoCharacter) {
@@ -38,7 +37,7 @@ static void BuyLine(int line) {
 // The ped the open menu holds still; 0 while no shop menu is open.
 static Ped frozenPed = 0;
 
-void RunShopMenu(ShopMenuKind kind) {
+void RunShopMenu(ShopKind kind) {
     const Ped ped = PLAYER_PED_ID();
     const Player player = PLAYER_ID();
     shopCharacter = PlayableCharacterOf(ped);
@@ -48,15 +47,15 @@ void RunShopMenu(ShopMenuKind kind) {
     openShop = &ShopMenus[kind];
     // Kept, with their room, from one opening to the next.
     static std::string title;
-    static std::string lines[4];
-    static std::string numbers[4];
+    static std::string lines[ItemCount];
+    static std::string numbers[ItemCount];
     title = Text(openShop->title);
-    for (int i = 0; i < openShop->lineCount; ++i) {
-        const int item = openShop->itemNumbers[i] - 1;
+    for (int i = 0; i < openShop->lines.count; ++i) {
+        const int item = openShop->lines.items[i];
         lines[i] = ItemName(item, true);
         numbers[i] = priceNumbers[item];
     }
-    RunMenuLoop(openShop->member, title, lines, numbers, openShop->lineCount, player, BuyLine);
+    RunMenuLoop(openShop->member, title, lines, numbers, openShop->lines.count, player, BuyLine);
 
     FREEZE_ENTITY_POSITION(ped, false);
     frozenPed = 0;

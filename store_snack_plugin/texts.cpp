@@ -243,5 +243,5 @@ const char* Text(TextId id) {
 }
 
 const char* TextIn(int language, TextId id) {
-    return Texts[language][id];
+    return TextAsWritten(Texts, language, id);
 }
