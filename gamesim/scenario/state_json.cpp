@@ -1,6 +1,6 @@
 // Builds the state document from the game: player, cash, clock (month 1-based here), the last
-// completed frame's screen with each plug-in's status text and menu, blips, props, the models
-// asked for and not released, sounds, particles, every file of the game folder, and the faults.
+// completed frame's screen (state_screen.cpp), blips, props, the models asked for and not
+// released, sounds, particles, every file of the game folder, and the faults.
 #include "scenario/state_json.h"
 
 #include <algorithm>
@@ -12,17 +12,12 @@
 #include "scenario/characters.h"
 #include "scenario/expectation.h"
 #include "scenario/whole_file.h"
-#include "text_metrics.h"
 
 double Shortest(float value) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof(text) - 1, value);
     *result.ptr = '\0';
     return std::strtod(text, nullptr);
-}
-
-static Json ColourArray(const Colour& c) {
-    return Json::array({c.r, c.g, c.b, c.a});
 }
 
 Json PluginName(const Game& game, int plugin) {
@@ -77,116 +72,6 @@ Json CashObject(const World& world) {
 Json ClockObject(const GameClock& c) {
     return Json{{"year", c.year}, {"month", c.month + 1}, {"day", c.day},
                 {"hour", c.hour}, {"minute", c.minute},   {"second", c.second}};
-}
-
-static const char* FadeName(Fade fade) {
-    switch (fade) {
-    case Fade::In:
-        return "in";
-    case Fade::FadingOut:
-        return "fading_out";
-    case Fade::Out:
-        return "out";
-    case Fade::FadingIn:
-        return "fading_in";
-    }
-    return "in";
-}
-
-Json ScreenObject(const Game& game) {
-    const ScreenFrame& frame = game.world.lastFrame;
-    Json status = Json::object();
-    Json menus = Json::object();
-    for (std::size_t i = 0; i < game.Plugins().size(); ++i) {
-        const int plugin = static_cast<int>(i);
-        const std::string& name = game.Plugins()[i]->name;
-        std::string text;
-        status[name] = StatusOf(frame, plugin, &text) ? Json(text) : Json(nullptr);
-        MenuView menu;
-        menus[name] = MenuOf(frame, plugin, &menu) ? Json{{"title", menu.title},
-                                                          {"lines", menu.lines},
-                                                          {"highlighted", menu.highlighted}}
-                                                   : Json(nullptr);
-    }
-    Json buttons = Json::object();
-    for (std::size_t i = 0; i < game.Plugins().size(); ++i) {
-        buttons[game.Plugins()[i]->name] = Json(nullptr);
-    }
-    Json movies = Json::array();
-    for (const MovieState& m : game.world.movies) {
-        movies.push_back(
-            Json{{"plugin", PluginName(game, m.plugin)}, {"name", m.name}, {"methods", m.methods}});
-        bool drawn = false;
-        for (int handle : frame.movies) {
-            drawn = drawn || handle == m.handle;
-        }
-        if (!drawn || !m.shown || m.plugin < 0 ||
-            m.plugin >= static_cast<int>(game.Plugins().size())) {
-            continue;
-        }
-        // Each slot as its buttons and its label: "t_Num 5 Select".
-        Json slots = Json::array();
-        for (const ButtonSlot& slot : m.slots) {
-            std::string text;
-            for (const std::string& b : slot.buttons) {
-                text += b + ' ';
-            }
-            slots.push_back(text + slot.label);
-        }
-        buttons[game.Plugins()[static_cast<std::size_t>(m.plugin)]->name] = slots;
-    }
-    Json texts = Json::array();
-    for (const TextDraw& t : frame.texts) {
-        // The screen lines the game wraps the text into, where its last one ends, and how far
-        // to the right they reach.
-        const int lines =
-            TextLineCount(t.text, t.font, t.scale, t.x, t.justify, t.wrapMin, t.wrapMax);
-        const float bottom = t.y + static_cast<float>(lines) * TextLineHeight(t.scale, t.font);
-        texts.push_back(Json{{"plugin", PluginName(game, t.plugin)},
-                             {"text", t.text},
-                             {"x", Shortest(t.x)},
-                             {"y", Shortest(t.y)},
-                             {"lines", lines},
-                             {"bottom", Shortest(bottom)},
-                             {"right", Shortest(TextRightEnd(t.text, t.font, t.scale, t.x,
-                                                             t.justify, t.wrapMin, t.wrapMax))},
-                             {"font", t.font},
-                             {"scale", Shortest(t.scale)},
-                             {"colour", ColourArray(t.colour)},
-                             {"centre", t.justify == Justify::Centre},
-                             {"justification", static_cast<int>(t.justify)}});
-    }
-    Json rects = Json::array();
-    for (const RectDraw& r : frame.rects) {
-        rects.push_back(Json{{"plugin", PluginName(game, r.plugin)},
-                             {"x", Shortest(r.x)},
-                             {"y", Shortest(r.y)},
-                             {"w", Shortest(r.w)},
-                             {"h", Shortest(r.h)},
-                             {"colour", ColourArray(r.colour)}});
-    }
-    Json markers = Json::array();
-    for (const MarkerDraw& m : frame.markers) {
-        markers.push_back(
-            Json{{"plugin", PluginName(game, m.plugin)},
-                 {"type", m.type},
-                 {"x", Shortest(m.x)},
-                 {"y", Shortest(m.y)},
-                 {"z", Shortest(m.z)},
-                 {"scale", Json::array({Shortest(m.sx), Shortest(m.sy), Shortest(m.sz)})},
-                 {"colour", ColourArray(m.colour)}});
-    }
-    return Json{{"fade", FadeName(game.world.fade)},
-                {"status", status},
-                {"menu", menus},
-                {"texts", texts},
-                {"rects", rects},
-                {"markers", markers},
-                {"buttons", buttons},
-                {"movies", movies},
-                {"resolution", Json::array({game.world.screenWidth, game.world.screenHeight})},
-                {"safezone", Shortest(game.world.safeZone)},
-                {"language", game.world.language}};
 }
 
 // The game folder's files by name, and those of the per-user folders the plug-ins made in its
