@@ -128,6 +128,103 @@ static int Soak(int argc, char** argv) {
     return status;
 }
 
+// The options and scenario files of `run` or `tour` (from argv[2] on), the folders made absolute.
+// Returns 0, or the usage error's status.
+static int ReadRunOptions(int argc, char** argv, bool tour, RunOptions* options,
+                          std::vector<std::string>* files) {
+    options->pluginDirectory = ExecutableDirectory();
+    options->outDirectory = tour ? "tour-out" : ".";
+    struct ValueOption {
+        const char* name;
+        std::string* value;
+        bool inTour;
+    };
+    const ValueOption valueOptions[] = {
+        {"--plugins", &options->pluginDirectory, false}, {"--dir", &options->gameDirectory, false},
+        {"--state", &options->stateFile, false},         {"--trace", &options->traceFile, false},
+        {"--out", &options->outDirectory, true},
+    };
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--quiet" && !tour) {
+            options->quiet = true;
+            continue;
+        }
+        if (word == "--invariants" && !tour) {
+            options->invariants = true;
+            continue;
+        }
+        if (word == "--stats" && !tour) {
+#if defined(_WIN32)
+            // The .asi files and our ScriptHookV.dll each carry their own runtime, whose
+            // allocations gamesim.exe cannot see.
+            return UsageError("--stats counts allocations in the Linux build only");
+#else
+            options->stats = true;
+            continue;
+#endif
+        }
+        const ValueOption* option = nullptr;
+        for (const ValueOption& o : valueOptions) {
+            if (word == o.name && (o.inTour || !tour)) {
+                option = &o;
+            }
+        }
+        if (option) {
+            if (i + 1 >= argc) {
+                return UsageError(word + " needs a value");
+            }
+            *option->value = argv[++i];
+        } else if (word.rfind("-", 0) == 0 || tour) {
+            return UsageError("unknown option \"" + word + "\"");
+        } else {
+            files->push_back(word);
+        }
+    }
+    if (tour) {
+        files->push_back(std::string(SourceFolder()) + "/scenarios/tour.scn");
+    }
+    // On Windows a scenario plays with the game folder as the current folder, so the folders
+    // and files named here are taken from where gamesim was started, once, now.
+    for (std::string* path : {&options->pluginDirectory, &options->gameDirectory,
+                              &options->stateFile, &options->traceFile, &options->outDirectory}) {
+        if (!path->empty()) {
+            *path = fs::absolute(*path).string();
+        }
+    }
+    return files->empty() ? UsageError("no scenario to run") : 0;
+}
+
+// Every scenario read and checked before any plays: false, with each bad line said, when one
+// cannot be.
+static bool ReadScenarios(const std::vector<std::string>& files, std::vector<Scenario>* scenarios) {
+    scenarios->resize(files.size());
+    bool allRead = true;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        ScenarioError error;
+        if (!LoadScenario(files[i], &(*scenarios)[i], &error)) {
+            std::fprintf(stderr, "%s\n", error.Message().c_str());
+            allRead = false;
+        }
+    }
+    return allRead;
+}
+
+// Each scenario in a game of its own; the worst status of them.
+static int PlayScenarios(const std::vector<Scenario>& scenarios, const RunOptions& options) {
+    int worst = 0;
+    const bool many = scenarios.size() > 1;
+    for (const Scenario& scenario : scenarios) {
+        RunOptions own = options;
+        own.stateFile = PerScenario(options.stateFile, scenario.path, many);
+        own.traceFile = PerScenario(options.traceFile, scenario.path, many);
+        const int status =
+            RunApart([&] { return Reported([&] { return PlayScenario(scenario, own); }); });
+        worst = status > worst ? status : worst;
+    }
+    return worst;
+}
+
 static int Main(int argc, char** argv) {
     if (argc < 2) {
         return UsageError("no command");
@@ -146,98 +243,16 @@ static int Main(int argc, char** argv) {
     if (command != "run" && command != "tour") {
         return UsageError("unknown command \"" + command + "\"");
     }
-    const bool tour = command == "tour";
-
     RunOptions options;
-    options.pluginDirectory = ExecutableDirectory();
-    options.outDirectory = tour ? "tour-out" : ".";
     std::vector<std::string> files;
-    struct ValueOption {
-        const char* name;
-        std::string* value;
-        bool inTour;
-    };
-    const ValueOption valueOptions[] = {
-        {"--plugins", &options.pluginDirectory, false}, {"--dir", &options.gameDirectory, false},
-        {"--state", &options.stateFile, false},         {"--trace", &options.traceFile, false},
-        {"--out", &options.outDirectory, true},
-    };
-    for (int i = 2; i < argc; ++i) {
-        const std::string word = argv[i];
-        if (word == "--quiet" && !tour) {
-            options.quiet = true;
-            continue;
-        }
-        if (word == "--invariants" && !tour) {
-            options.invariants = true;
-            continue;
-        }
-        if (word == "--stats" && !tour) {
-#if defined(_WIN32)
-            // The .asi files and our ScriptHookV.dll each carry their own runtime, whose
-            // allocations gamesim.exe cannot see.
-            return UsageError("--stats counts allocations in the Linux build only");
-#else
-            options.stats = true;
-            continue;
-#endif
-        }
-        const ValueOption* option = nullptr;
-        for (const ValueOption& o : valueOptions) {
-            if (word == o.name && (o.inTour || !tour)) {
-                option = &o;
-            }
-        }
-        if (option) {
-            if (i + 1 >= argc) {
-                return UsageError(word + " needs a value");
-            }
-            *option->value = argv[++i];
-        } else if (word.rfind("-", 0) == 0 || tour) {
-            return UsageError("unknown option \"" + word + "\"");
-        } else {
-            files.push_back(word);
-        }
+    if (const int usage = ReadRunOptions(argc, argv, command == "tour", &options, &files)) {
+        return usage;
     }
-    if (tour) {
-        files.push_back(std::string(SourceFolder()) + "/scenarios/tour.scn");
-    }
-    // On Windows a scenario plays with the game folder as the current folder, so the folders
-    // and files named here are taken from where gamesim was started, once, now.
-    for (std::string* path : {&options.pluginDirectory, &options.gameDirectory, &options.stateFile,
-                              &options.traceFile, &options.outDirectory}) {
-        if (!path->empty()) {
-            *path = fs::absolute(*path).string();
-        }
-    }
-    if (files.empty()) {
-        return UsageError("no scenario to run");
-    }
-
-    std::vector<Scenario> scenarios(files.size());
-    bool allRead = true;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        ScenarioError error;
-        if (!LoadScenario(files[i], &scenarios[i], &error)) {
-            std::fprintf(stderr, "%s\n", error.Message().c_str());
-            allRead = false;
-        }
-    }
-    if (!allRead) {
+    std::vector<Scenario> scenarios;
+    if (!ReadScenarios(files, &scenarios)) {
         return 2;
     }
-
-    int worst = 0;
-    const bool many = scenarios.size() > 1;
-    for (const Scenario& scenario : scenarios) {
-        RunOptions own = options;
-        own.stateFile = PerScenario(options.stateFile, scenario.path, many);
-        own.traceFile = PerScenario(options.traceFile, scenario.path, many);
-        const int status =
-            RunApart([&] { return Reported([&] { return PlayScenario(scenario, own); }); });
-        worst = status > worst ? status : worst;
-    }
-    return worst;
+    return PlayScenarios(scenarios, options);
 }
 
 int main(int argc, char** argv) {
