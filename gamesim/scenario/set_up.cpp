@@ -58,10 +58,90 @@ void SetGameState(World& world, const std::string& name, bool on) {
 
 } // namespace
 
-void SetUp(Play& play, const Command& c) {
-    Game& game = play.game;
+// The player's own state: model, place, cash, health, wanted level, vehicle, dead, arrested and
+// what the ped does. False for a command of another kind.
+static bool SetUpPlayer(Game& game, const Command& c) {
     World& world = game.world;
     PlayerState& player = world.player;
+    const int n = static_cast<int>(c.number[0]);
+    switch (c.op) {
+    case Op::Player:
+        game.SetPlayerModel(c.word);
+        return true;
+    case Op::AtPoint:
+        StandAt(player, TriggerPointOf(c.word, n), c.offset);
+        return true;
+    case Op::AtCoords:
+        StandAt(player, TriggerPoint{0, 0, 0}, c.offset);
+        return true;
+    case Op::Cash:
+        SetCash(world, n, static_cast<int>(c.number[1]));
+        return true;
+    case Op::Health:
+        // A fall in health is damage, which a player kept from harm does not take.
+        if (!player.invincible || n >= player.health) {
+            player.health = n;
+        }
+        return true;
+    case Op::MaxHealth:
+        player.maxHealth = n;
+        return true;
+    case Op::Wanted:
+        player.wanted = n;
+        return true;
+    case Op::Vehicle:
+        player.inVehicle = c.flag;
+        return true;
+    case Op::Dead:
+        player.dead = c.flag;
+        return true;
+    case Op::Arrested:
+        player.arrested = c.flag;
+        return true;
+    case Op::PedDoing:
+        world.states.activity = static_cast<PedActivity>(n);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The clock and date, and the player's screen: its size, safe zone and the game's language.
+static bool SetUpClockAndScreen(World& world, const Command& c) {
+    const int n = static_cast<int>(c.number[0]);
+    switch (c.op) {
+    case Op::Clock:
+        world.clock.hour = n;
+        world.clock.minute = static_cast<int>(c.number[1]);
+        world.clock.second = static_cast<int>(c.number[2]);
+        return true;
+    case Op::Date:
+        static_assert(scenario_syntax::MinYear == FirstClockYear &&
+                          scenario_syntax::MaxYear == LastClockYear,
+                      "a scenario sets the dates the game's clock shows");
+        world.clock.year = n;
+        world.clock.month = static_cast<int>(c.number[1]) - 1; // the game counts months from 0
+        world.clock.day = static_cast<int>(c.number[2]);
+        return true;
+    case Op::Resolution:
+        world.screenWidth = n;
+        world.screenHeight = static_cast<int>(c.number[1]);
+        SetTextWidthScale(WidthScaleOf(world));
+        return true;
+    case Op::SafeZone:
+        world.safeZone = c.offset[0];
+        return true;
+    case Op::Language:
+        world.language = n;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The game itself: frame rate, boot tick, what it is busy with, its scripts and fades, assets,
+// keyboard repeat and version.
+static void SetUpGame(Game& game, const Command& c) {
     const int n = static_cast<int>(c.number[0]);
     switch (c.op) {
     case Op::Fps:
@@ -70,44 +150,11 @@ void SetUp(Play& play, const Command& c) {
     case Op::Boot:
         game.SetBoot(static_cast<std::uint32_t>(c.number[0]));
         break;
-    case Op::Player:
-        game.SetPlayerModel(c.word);
-        break;
-    case Op::AtPoint:
-        StandAt(player, TriggerPointOf(c.word, n), c.offset);
-        break;
-    case Op::AtCoords:
-        StandAt(player, TriggerPoint{0, 0, 0}, c.offset);
-        break;
-    case Op::Cash:
-        SetCash(world, n, static_cast<int>(c.number[1]));
-        break;
-    case Op::Health:
-        // A fall in health is damage, which a player kept from harm does not take.
-        if (!player.invincible || n >= player.health) {
-            player.health = n;
-        }
-        break;
-    case Op::MaxHealth:
-        player.maxHealth = n;
-        break;
-    case Op::Wanted:
-        player.wanted = n;
-        break;
-    case Op::Vehicle:
-        player.inVehicle = c.flag;
-        break;
-    case Op::Dead:
-        player.dead = c.flag;
-        break;
-    case Op::Arrested:
-        player.arrested = c.flag;
-        break;
     case Op::GameState:
         if (c.word == "pausemenu" && !c.flag) {
             game.ClosePauseMenu();
         } else {
-            SetGameState(world, c.word, c.flag);
+            SetGameState(game.world, c.word, c.flag);
         }
         break;
     case Op::Scripts:
@@ -122,22 +169,6 @@ void SetUp(Play& play, const Command& c) {
                         c.flag ? "the game's own script fades the screen in"
                                : "the game's own script fades the screen out");
         break;
-    case Op::PedDoing:
-        world.states.activity = static_cast<PedActivity>(n);
-        break;
-    case Op::Clock:
-        world.clock.hour = n;
-        world.clock.minute = static_cast<int>(c.number[1]);
-        world.clock.second = static_cast<int>(c.number[2]);
-        break;
-    case Op::Date:
-        static_assert(scenario_syntax::MinYear == FirstClockYear &&
-                          scenario_syntax::MaxYear == LastClockYear,
-                      "a scenario sets the dates the game's clock shows");
-        world.clock.year = n;
-        world.clock.month = static_cast<int>(c.number[1]) - 1; // the game counts months from 0
-        world.clock.day = static_cast<int>(c.number[2]);
-        break;
     case Op::Assets:
         game.SetAssetDelay(n);
         break;
@@ -147,18 +178,13 @@ void SetUp(Play& play, const Command& c) {
     case Op::GameVersion:
         game.SetGameVersion(n);
         break;
-    case Op::Resolution:
-        world.screenWidth = n;
-        world.screenHeight = static_cast<int>(c.number[1]);
-        SetTextWidthScale(WidthScaleOf(world));
-        break;
-    case Op::SafeZone:
-        world.safeZone = c.offset[0];
-        break;
-    case Op::Language:
-        world.language = n;
-        break;
     default:
         break;
+    }
+}
+
+void SetUp(Play& play, const Command& c) {
+    if (!SetUpPlayer(play.game, c) && !SetUpClockAndScreen(play.game.world, c)) {
+        SetUpGame(play.game, c);
     }
 }
