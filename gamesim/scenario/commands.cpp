@@ -8,6 +8,7 @@
 #include "scenario/commands_world.h"
 #include "scenario/expectation.h"
 #include "scenario/syntax.h"
+#include "scenario/trigger_points.h"
 
 namespace scenario_syntax {
 
@@ -205,13 +206,16 @@ static bool ParseExpect(const Args& a) {
         c->value = value.text == "true";
     } else if (value.text == "null") {
         c->value = nullptr;
+    } else if (int blips = 0; PlacesCount(value.text, &blips)) {
+        c->value = blips; // so a check of the blips follows the table when a place is added
     } else if (ParseInteger(value.text, LLONG_MIN, LLONG_MAX, &integer)) {
         c->value = integer;
     } else if (double d = std::strtod(value.text.c_str(), &end);
                !value.text.empty() && *end == '\0' && std::isfinite(d)) {
         c->value = d;
     } else {
-        return a.Fail("the value must be a number, true, false, null or a \"string\", not " +
+        return a.Fail("the value must be a number, true, false, null, places.blips[.PLUGIN] or a "
+                      "\"string\", not " +
                       value.text);
     }
     return true;

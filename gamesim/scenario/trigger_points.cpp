@@ -98,3 +98,17 @@ int BlipsOf(const char* plugin) {
     }
     return count;
 }
+
+bool PlacesCount(const std::string& word, int* count) {
+    if (word == "places.blips") {
+        *count = BlipsOf("Larderwick") + BlipsOf("Supperwell");
+        return true;
+    }
+    for (const char* plugin : {"Larderwick", "Supperwell"}) {
+        if (word == std::string("places.blips.") + plugin) {
+            *count = BlipsOf(plugin);
+            return true;
+        }
+    }
+    return false;
+}

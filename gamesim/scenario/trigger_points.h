@@ -23,3 +23,6 @@ TriggerPoint TriggerPointOf(const std::string& kind, int number);
 std::string TriggerPointName(const std::string& kind, int number);
 // How many places a plug-in ("Larderwick", "Supperwell") marks with a blip.
 int BlipsOf(const char* plugin);
+// A count of gamesim's own table written as a scenario's value: `places.blips` (the places
+// either plug-in marks) or `places.blips.Larderwick`/`.Supperwell`. False for any other word.
+bool PlacesCount(const std::string& word, int* count);

@@ -4,6 +4,7 @@
 
 #include "key_names.h"
 #include "scenario/reader.h"
+#include "scenario/trigger_points.h"
 
 static Scenario Parsed(const std::string& text) {
     Scenario scenario;
@@ -42,6 +43,31 @@ TEST(ScenarioStrings, EscapesCommentsAndBlanks) {
         ASSERT_EQ(s.commands.size(), 1u) << c.line;
         EXPECT_EQ(s.commands[0].value, c.value) << c.line;
         EXPECT_EQ(s.commands[0].word, "files.a");
+    }
+}
+
+// A count of places written as a value is read from gamesim's own table: every store has
+// Larderwick's blip, every restaurant and motel Supperwell's, a fridge none.
+TEST(ScenarioStrings, PlaceCountsFollowTheTable) {
+    const int stores = TriggerPointCount("store");
+    const int supperwell = TriggerPointCount("restaurant") + TriggerPointCount("motel");
+    const struct {
+        const char* line;
+        int value;
+    } cases[] = {
+        {"expect blips.length = places.blips.Larderwick", stores},
+        {"expect blips.length = places.blips.Supperwell", supperwell},
+        {"expect blips.length = places.blips", stores + supperwell},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Parsed(c.line).commands.at(0).value, c.value) << c.line;
+    }
+    for (const char* word : {"places.blips.Nobody", "places.blips.", "places", "places.blip"}) {
+        EXPECT_NE(
+            ParseError(std::string("expect blips.length = ") + word)
+                .reason.find(std::string("places.blips[.PLUGIN] or a \"string\", not ") + word),
+            std::string::npos)
+            << word;
     }
 }
 
