@@ -245,11 +245,6 @@ TEST(ScenarioErrors, BadLinesNameTheirLineAndReason) {
         {"run 1 frames\nfps 30", 2, "before the first run"},
         {"tap E\nboot 5", 2, "before the first run"},
         {"fps 0", 1, "frame rate"},
-        {"at store 0", 1, "store number must be a whole number from 1 to 19"},
-        {"at store 20", 1, "1 to 19"},
-        {"at restaurant 10", 1, "1 to 9"},
-        {"at fridge 7", 1, "1 to 6"},
-        {"at motel 8", 1, "1 to 7"},
         {"at store 1 0 0", 1, "optional offset"},
         {"at store 1 0 0 x", 1, "offset must be three numbers"},
         {"at shop 1 2", 1, "\"shop\" is neither a place kind nor a coordinate"},
@@ -304,6 +299,23 @@ TEST(ScenarioErrors, BadLinesNameTheirLineAndReason) {
         EXPECT_NE(error.reason.find(c.reason), std::string::npos)
             << c.text << "\n  reason: " << error.reason;
         EXPECT_EQ(error.Message().rfind("t.scn:" + std::to_string(c.line) + ": ", 0), 0u);
+    }
+}
+
+// `at KIND N` takes the numbers of gamesim's own table, whatever its length: one past either
+// end is refused with the range.
+TEST(ScenarioErrors, PlaceNumbersFollowTheTable) {
+    for (const char* kind : PlaceKinds) {
+        const std::string range = "1 to " + std::to_string(TriggerPointCount(kind));
+        for (int number : {0, TriggerPointCount(kind) + 1}) {
+            const std::string line = std::string("at ") + kind + " " + std::to_string(number);
+            const ScenarioError error = ParseError(line);
+            EXPECT_EQ(error.line, 1) << line;
+            EXPECT_NE(error.reason.find(std::string(kind) + " number must be a whole number from " +
+                                        range),
+                      std::string::npos)
+                << line << "\n  reason: " << error.reason;
+        }
     }
 }
 
