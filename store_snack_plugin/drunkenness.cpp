@@ -49,7 +49,7 @@ static bool AnyoneDrunk() {
 }
 
 // The next beer counts from its own hour.
-static void RestTimer() {
+static void ResetTimer() {
     hourCaptured = false;
     hoursPassed = 0;
 }
@@ -79,7 +79,7 @@ void AdvanceIntoxicationTimer(Ped ped) {
             }
         }
     }
-    RestTimer();
+    ResetTimer();
 }
 
 void SoberUpOnDeath(Ped ped) {
@@ -87,5 +87,5 @@ void SoberUpOnDeath(Ped ped) {
         flag = false;
     }
     ClearDrunkEffects(ped);
-    RestTimer();
+    ResetTimer();
 }

@@ -37,6 +37,7 @@ std::string CountsText();           // every count in one line of the log
 // saving.cpp
 extern std::string userFile;      // this game folder's per-user file; "" when there can be none
 extern std::string userFileShown; // its name in the log; "" when the game folder is unknown
+extern std::string userFolder;    // %LOCALAPPDATA%\Larderwick\; "" when there is none
 void FindUserFile();              // at start-up, before the counts are read
 extern bool autoSaveOn;           // [Options] AutoSave=1: counts saved after a change, no chord
 extern bool autoSavePending;      // a purchase or consumption not saved yet

@@ -13,7 +13,7 @@
 
 std::string userFile;
 std::string userFileShown;
-static std::string userFolder; // %LOCALAPPDATA%\Larderwick\, made when a save first needs it
+std::string userFolder; // made when a save first needs it
 bool autoSaveOn = false;
 bool autoSavePending = false;
 static std::uint32_t lastAutoSave = 0;

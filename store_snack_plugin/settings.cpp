@@ -44,8 +44,7 @@ enum CountsSource { GameFolderCounts, UserFileCounts, OldUserFileCounts };
 // folder's file could not be written, so an install whose own file can be written never wrote it:
 // it belongs to another game folder, and is neither read nor changed here.
 static std::string OldUserFile() {
-    const std::string folder = UserFolder("Larderwick");
-    return folder.empty() ? "" : folder + "Larderwick.ini";
+    return userFolder.empty() ? "" : userFolder + "Larderwick.ini";
 }
 static const std::string OldUserFileShown = UserFolderShownName("Larderwick", "Larderwick.ini");
 
